@@ -21,6 +21,12 @@ public:
 
     // Moves a file that could not be understood out of the way, under a name of its own, so that no save overwrites it.
     virtual void setAside(std::string_view name) = 0;
+
+protected:
+    static bool isPlainName(std::string_view name);
+
+    // The first of "<name>.broken1", "<name>.broken2", ... that is free.
+    std::string asideName(std::string_view name) const;
 };
 
 } // namespace mirrowen

@@ -1,0 +1,53 @@
+// Records links, shares and saved pictures, and lets a test play the player in the file chooser.
+#pragma once
+
+#include "platform/Desktop.h"
+
+#include <map>
+#include <vector>
+
+namespace mirrowen::test {
+
+class FakeDesktop : public Desktop {
+public:
+    struct Share {
+        std::string text;
+        std::optional<std::filesystem::path> picture;
+    };
+
+    std::string localeName() const override { return locale; }
+    std::string advertisingId() override { return adId; }
+    std::optional<std::filesystem::path> savePicture(std::string_view fileName, std::string_view bytes) override;
+    void share(std::string_view text, const std::optional<std::filesystem::path>& picture) override;
+    Handle pickPicture(const Owner& owner, Picked picked) override;
+    void poll() override;
+
+    bool picking() const { return pick_ && pick_->active() && !pick_->answered; }
+
+    // A file's bytes, or nothing to cancel; it arrives in the next poll(). Throws if no chooser is open.
+    void answerPick(std::optional<std::string> bytes);
+
+    std::string locale = "en_US";
+    std::string adId = "01234567-89ab-4def-8123-456789abcdef";
+    bool picturesWritable = true;
+
+    std::vector<std::string> links;
+    std::vector<Share> shares;
+    std::map<std::string, std::string> pictures; // bytes by file name
+
+protected:
+    void launch(const std::string& checkedUrl) override { links.push_back(checkedUrl); }
+
+private:
+    struct Pick : Pending {
+        using Pending::Pending;
+
+        Picked picked;
+        bool answered = false;
+        std::optional<std::string> bytes;
+    };
+
+    std::shared_ptr<Pick> pick_;
+};
+
+} // namespace mirrowen::test
