@@ -1,0 +1,69 @@
+// The engine as a whole: the stage, the plain layer above it, input, the frame clock and drawing.
+// There is one, made after the Device and the Window; while it lives, engine() gives it to everyone.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "platform/Bitmap.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Signal.h"
+
+#include <memory>
+#include <string>
+
+namespace mirrowen {
+
+class Node;
+class Tweens;
+class Window;
+
+class Engine {
+public:
+    explicit Engine(Window& window);
+    ~Engine();
+
+    Node& stage(); // 480 x 800 units, whatever the window's size
+    Node& plain(); // above the stage, in pixels of the screen
+    Size screenSize() const;
+    Window& window();
+    Tweens& tweens();
+
+    // The loop of the real game, until the desktop is asked to quit. A deactivated game sleeps between ticks.
+    void run();
+
+    // The loop's three steps, which the test driver takes by itself.
+    void handle(const InputEvent& event);
+    void update(); // one tick of the device and the tweens, then the game frames that are due
+    void render();
+
+    // The stage's frames and touches stop while the game is deactivated. Tweens, calls, replies and the plain layer go
+    // on. The window does this on minimise and restore; whatever covers the game in the plain layer does it likewise.
+    void deactivate();
+    void activate();
+    bool active() const;
+
+    // Draws a node and its children at once, as they stand, into a picture of `area` (in the node's own coordinates).
+    Bitmap capture(const Node& node, const Rect& area, double pixelsPerUnit);
+    Bitmap captureScreen(); // both layers
+
+    // The topmost node of either layer that would take a touch at a point of the stage, or null.
+    Node* hitTest(Point stagePoint);
+
+    const std::string& rendererDescription() const;
+    void overrideRendererDescription(std::string description);
+    bool hardwareRendering() const; // the description does not say "software"
+
+    Signal<> backKey;
+    Signal<> deactivated;
+    Signal<> activated;
+    Signal<> resized;
+    Signal<const InputEvent&> inputArrived; // every event, before the engine acts on it
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+Engine& engine();
+
+} // namespace mirrowen

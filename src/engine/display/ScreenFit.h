@@ -1,0 +1,13 @@
+// A container for the plain layer that follows the window's size, so that its children are laid out in stage units.
+#pragma once
+
+#include "engine/display/Node.h"
+
+namespace mirrowen {
+
+class ScreenFit : public Node {
+public:
+    ScreenFit();
+};
+
+} // namespace mirrowen

@@ -1,0 +1,30 @@
+// A picture on the graphics card. Its pixels are read and uploaded when it is first drawn, and go when it goes.
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace mirrowen {
+
+class Texture {
+public:
+    explicit Texture(Bitmap pixels);
+    Texture(std::filesystem::path file, int width, int height); // throws MissingAsset if there is no such file
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Of all living textures, uploaded or not.
+    static std::size_t totalBytes();
+
+private:
+    int width_;
+    int height_;
+};
+
+} // namespace mirrowen
