@@ -1,0 +1,23 @@
+// Keeps LeakSanitizer quiet about the caches that system libraries hold until the process ends, and about nothing
+// else: a surface, layout or texture of ours that leaks is still reported.
+
+#ifdef __SANITIZE_ADDRESS__
+
+// Fontconfig links its patterns by offsets, which the sanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+// Mesa's caches hang from its globals and look lost once the driver is unloaded, so drivers stay loaded.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+#endif
