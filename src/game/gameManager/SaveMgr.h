@@ -1,0 +1,97 @@
+// The player's identity, and the small local files that keep what only the device knows. It also saves and shares
+// screenshots. A failed write is ignored; an unreadable file is set aside and counts as absent.
+#pragma once
+
+#include "game/gameManager/RankData.h"
+#include "game/gameManager/Records.h"
+#include "game/gameManager/SaveRecords.h"
+#include "game/main/Singleton.h"
+#include "game/net/Messages.h"
+
+#include <string_view>
+
+namespace mirrowen {
+
+class Bitmap;
+
+class SaveMgr : public Singleton<SaveMgr> {
+public:
+    // The account that the server found for this device.
+    struct TempUser {
+        static constexpr std::string_view kNoAccount = "none";
+
+        std::string custno;
+        std::string nick;
+    };
+
+    // A match that has been paid for and not yet started.
+    struct ContestInfo {
+        ContestType contest;
+        AnimalList animals;
+        std::vector<ContestOpponent> opponents;
+        std::int64_t startPrice = 0;
+        int averageLv = 0;
+    };
+
+    // Identity
+    const std::optional<std::string>& getCustno() const { return custno_; }
+    void setCustno(std::string_view custno) { custno_ = custno; }
+    const std::string& getNick() const { return nick_; }
+    bool setNick(std::string_view nick); // an empty one is refused
+    const std::optional<TempUser>& getTempUser() const { return tempUser_; }
+    void setTempUser(std::string_view custno, std::string_view nick);
+    bool getResetFlag() const { return resetFlag_; }
+    void setResetFlag(bool flag) { resetFlag_ = flag; }
+    std::optional<std::string> loadCustnoLocal();
+    void saveCustnoLocal() const;
+
+    // The local wipe: removes the account's files, and has the managers forget what they cached of it.
+    void resetAllLocal();
+    void resetCustnoLocal();
+
+    // Device state. A save without an argument takes its owner's current state.
+    void saveUserdataLocal() const;
+    std::optional<UserSave> loadUserdataLocal() const;
+    void saveDecodataLocal() const;
+    std::optional<DecoTimes> loadDecodataLocal() const;
+    void saveQuestdataLocal(const LevelsByKey& announced) const;
+    std::optional<LevelsByKey> loadQuestdataLocal() const;
+    void saveCollectdataLocal() const; // does nothing until the collection has been loaded
+    std::optional<LevelsByKey> loadCollectdataLocal() const;
+    void saveAnimalLoacal() const;
+    std::vector<AnimalSave> loadAnimalLocal() const;
+    void saveOptionLocal(OptionSave options) const;
+    std::optional<OptionSave> loadOptionLocal() const;
+    void saveNewItemLocal() const;
+    std::vector<int> loadNewItemLocal() const;
+
+    // Hides the notices for the rest of the day, or shows them again. The load answers whether they are to be shown.
+    void savePopNotiLocal(bool hide) const;
+    bool loadPopNotiLocal() const;
+
+    // An interrupted contest and daily quests are not kept: these stores are always empty.
+    bool isContestInfoLocal() const { return false; }
+    std::optional<ContestInfo> loadContestInfoLocal() const { return std::nullopt; }
+    void saveContestInfoLocal(const ContestInfo&) const {}
+    void removeContestInfoLocal() const {}
+    std::optional<std::vector<QuestPtr>> loadDailyQuestdataLocal() const { return std::nullopt; }
+    void saveDailyQuestdataLocal(const std::vector<QuestPtr>&) const {}
+
+    // Answers the saved picture's path, or "" if it could not be written. A toast tells the player which.
+    std::string saveFile(const Bitmap& picture) const;
+    void shareImage(const Bitmap& picture, std::string_view text = {}) const;
+    void shareTxt(std::string_view text) const;
+
+private:
+    friend Singleton;
+    SaveMgr() = default;
+
+    void forgetPlayer();
+
+    std::optional<std::string> custno_;
+    std::string nick_ = "미로웬";
+    std::optional<TempUser> tempUser_;
+    bool resetFlag_ = false;
+};
+
+} // namespace mirrowen

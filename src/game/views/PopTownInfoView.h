@@ -1,0 +1,15 @@
+// The building popup. The two updates redraw only while it shows a mill.
+#pragma once
+
+namespace mirrowen {
+
+class PopTownInfoView {
+public:
+    virtual ~PopTownInfoView() = default;
+
+    virtual void hide() = 0;
+    virtual void updateFeedTime(bool animate = false) = 0;
+    virtual void updateFeedPrice() = 0;
+};
+
+} // namespace mirrowen
