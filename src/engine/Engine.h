@@ -36,15 +36,20 @@ public:
     void update(); // one tick of the device and the tweens, then the game frames that are due
     void render();
 
+    // Does all of render()'s work but the OpenGL calls, and answers how many draw calls it would make.
+    std::size_t countDrawCalls();
+
     // The stage's frames and touches stop while the game is deactivated. Tweens, calls, replies and the plain layer go
-    // on. The window does this on minimise and restore; whatever covers the game in the plain layer does it likewise.
+    // on. The window does this on minimise and restore; whatever covers the game in the plain layer does it likewise,
+    // with one activate() for each deactivate(). The game is active when nothing holds it back.
     void deactivate();
     void activate();
     bool active() const;
 
     // Draws a node and its children at once, as they stand, into a picture of `area` (in the node's own coordinates).
     Bitmap capture(const Node& node, const Rect& area, double pixelsPerUnit);
-    Bitmap captureScreen(); // both layers
+    Bitmap captureScreen(); // both layers, at the screen's size
+    Bitmap captureScreen(double pixelsPerUnit);
 
     // The topmost node of either layer that would take a touch at a point of the stage, or null.
     Node* hitTest(Point stagePoint);
@@ -53,7 +58,7 @@ public:
     void overrideRendererDescription(std::string description);
     bool hardwareRendering() const; // the description does not say "software"
 
-    Signal<> backKey;
+    Signal<> backKey; // only while the game is active: whatever covers it listens to inputArrived
     Signal<> deactivated;
     Signal<> activated;
     Signal<> resized;
@@ -61,9 +66,19 @@ public:
 
 private:
     struct State;
+
+    void resize(Size screen);
+    void pointAt(const input::Pointer& pointer);
+    void turnWheel(const input::Wheel& wheel);
+    void setMinimised(bool minimised);
+    void updateActivation();
+    void handleEventsUntil(Duration time);
+    void paintLayers(int width, int height);
+
     std::unique_ptr<State> state_;
 };
 
 Engine& engine();
+bool hasEngine(); // for what may outlive it
 
 } // namespace mirrowen

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace mirrowen {
 
@@ -47,6 +48,15 @@ struct Rect {
         const double left = std::min(x, other.x);
         const double top = std::min(y, other.y);
         return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
+
+    // The smallest rectangle round one or more points.
+    static constexpr Rect around(std::span<const Point> points)
+    {
+        Rect box{points.front().x, points.front().y};
+        for (const Point& point : points)
+            box = box.united({point.x, point.y});
+        return box;
     }
 };
 

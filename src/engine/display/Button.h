@@ -15,7 +15,7 @@ public:
     void setFrame(const Frame& both);
     void setFrames(const Frame& up, const Frame& down);
 
-    void setScaleWhenDown(double scale);
+    void setScaleWhenDown(double scale) { scaleWhenDown_ = scale; }
 
     template <class Callback> // void()
     Handle onTriggered(const Owner& owner, Callback callback)
@@ -23,9 +23,26 @@ public:
         return triggered.connect(owner, std::move(callback));
     }
 
-    std::string_view frameName() const override;
+    std::string_view frameName() const override { return face().name; }
 
     Signal<> triggered;
+
+protected:
+    std::optional<Rect> contentBounds() const override { return Rect{0, 0, size_.width, size_.height}; }
+    void drawContent(Painter& painter) const override;
+    Matrix drawnTransform() const override;
+    void touchArrived(const TouchEvent& event) override;
+
+private:
+    const Frame& face() const { return pressed_ ? down_ : up_; }
+    bool isUnder(const Touch& touch) const;
+
+    Frame up_;
+    Frame down_;
+    Size size_;
+    double scaleWhenDown_ = 1;
+    std::optional<int> finger_; // the touch that holds it
+    bool pressed_ = false;
 };
 
 } // namespace mirrowen

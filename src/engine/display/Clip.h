@@ -20,14 +20,21 @@ public:
     void playOnce();
     void loop();
     void stop(); // where it is
-    bool playing() const;
+    bool playing() const { return playback_.active(); }
 
     Signal<> completed;
 
 private:
+    void play(bool looping);
+    void step();
+    void show(int index);
+
     Frames frames_;
     double rate_;
     int current_ = 0;
+    double progress_ = 0; // in sixtieths of a frame of the sequence, so that whole rates add up exactly
+    bool looping_ = false;
+    Handle playback_;
 };
 
 } // namespace mirrowen

@@ -63,7 +63,7 @@ public:
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
     Node* childByName(std::string_view name) const;
     bool contains(const Node& node) const; // itself, or at any depth
-    bool onStage() const;                  // of either layer
+    bool onStage() const { return onStage_; } // of either layer
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -184,13 +184,29 @@ protected:
     virtual bool contentContains(Point local) const;
     virtual void drawContent(Painter& /*painter*/) const {}
 
-    // Called inside the add or the removal, for the whole subtree.
+    // The transform that is drawn, for a passing effect that leaves bounds and touches as they are.
+    virtual Matrix drawnTransform() const { return transform(); }
+
+    // A control's own response to a touch, ahead of the listeners.
+    virtual void touchArrived(const TouchEvent& /*event*/) {}
+
+    // Called inside the add or the removal, for the whole subtree. A move within the stage calls neither.
     virtual void addedToStage() {}
     virtual void removedFromStage() {}
 
     std::shared_ptr<const void> keepAlive() const override { return weak_from_this().lock(); }
 
 private:
+    friend class Layer;
+    friend class Painter;
+    friend class TouchDispatcher;
+
+    std::shared_ptr<Node> detach();
+    void followParentOnStage();
+    Matrix toStage() const;
+    std::optional<Rect> extent(const Matrix& toSpace) const;
+    Rect boundsUnder(const Matrix& toSpace) const;
+
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::string name_;
@@ -206,6 +222,7 @@ private:
     Blend blend_ = Blend::Inherit;
     bool visible_ = true;
     bool touchable_ = true;
+    bool onStage_ = false;
 };
 
 } // namespace mirrowen

@@ -8,6 +8,11 @@ namespace mirrowen {
 class ScreenFit : public Node {
 public:
     ScreenFit();
+
+private:
+    void fit();
+
+    Owner fitting_; // apart from the node, so that releasing what the node owns leaves it in place
 };
 
 } // namespace mirrowen

@@ -17,6 +17,7 @@ struct Touch {
     Point position; // in stage coordinates, also for a node of the plain layer
     Point previous;
     Ref<Node> target;
+    bool cancelled = false; // it was ended by a deactivation, not by lifting the finger
 
     Point locationIn(const Node& space) const;
     Point previousLocationIn(const Node& space) const;

@@ -16,6 +16,9 @@ struct Frame {
     // All of a bitmap, shown at `pixelsPerUnit`.
     static Frame of(Bitmap pixels, double pixelsPerUnit = 1);
 
+    // The placement that stretches this frame to another size.
+    Matrix stretchedTo(Size wanted) const;
+
     std::shared_ptr<Texture> texture; // null in an empty frame, which draws nothing
     Rect region;                      // in the texture's pixels
     Size size;

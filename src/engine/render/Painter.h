@@ -1,13 +1,14 @@
 // What a node draws with. It holds the state inherited down the tree and gathers quads into batches.
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Frame.h"
 
 #include <span>
 
 namespace mirrowen {
 
-enum class Blend { Inherit, Normal, Add };
+class Node;
 
 struct Paint {
     Color color = kWhite; // multiplies the picture
@@ -17,13 +18,36 @@ struct Paint {
 
 class Painter {
 public:
+    // Paints into `list`, whose pixels `view` takes the painter's coordinates to.
+    Painter(DrawList& list, const Matrix& view);
+
+    // A node with its children, where its transform puts it.
+    void paint(const Node& node);
+
+    // The same in the node's own coordinates, and even if the node itself is hidden.
+    void paintInPlace(const Node& node);
+
     // `placement` takes the frame's rectangle, (0, 0) to its size, into the coordinates of the node being drawn.
     void draw(const Frame& frame, const Matrix& placement = {}, const Paint& paint = {});
 
     void fill(std::span<const Point> convexOutline, const Paint& paint);
 
     // How many pixels of the target one stage unit covers, ignoring the scale of nodes.
-    double density() const;
+    double density() const { return density_; }
+
+private:
+    struct State {
+        Matrix toPixels;
+        double alpha = 1;
+        Style style;
+    };
+
+    void inherit(const Node& node);
+    Style styleOf(const Paint& paint) const;
+
+    DrawList& list_;
+    double density_;
+    State state_;
 };
 
 } // namespace mirrowen

@@ -23,8 +23,19 @@ public:
     static std::size_t totalBytes();
 
 private:
+    friend class Renderer;
+
+    // `context` lives as long as OpenGL may be called; a texture that outlives it has nothing left to free.
+    void bind(const std::shared_ptr<const void>& context);
+    Bitmap takePixels();
+    std::size_t bytes() const;
+
     int width_;
     int height_;
+    Bitmap pixels_; // until they are uploaded
+    std::filesystem::path file_;
+    std::weak_ptr<const void> context_;
+    unsigned name_ = 0;
 };
 
 } // namespace mirrowen

@@ -1,0 +1,121 @@
+#include "engine/render/Painter.h"
+
+#include "engine/display/Node.h"
+#include "engine/render/Texture.h"
+
+namespace mirrowen {
+
+namespace {
+
+using Vertex = DrawList::Vertex;
+using VertexColor = decltype(Vertex::color);
+
+// Not-a-number counts as 0.
+double clampedOpacity(double alpha)
+{
+    return alpha > 0 ? std::min(alpha, 1.0) : 0;
+}
+
+VertexColor premultiplied(Color color, double alpha)
+{
+    const auto scaled = [alpha](Color channel) { return static_cast<std::uint8_t>((channel & 0xff) * alpha + 0.5); };
+    return {scaled(color >> 16), scaled(color >> 8), scaled(color), scaled(0xff)};
+}
+
+Vertex vertex(Point at, Point inTexture, VertexColor color)
+{
+    return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(inTexture.x),
+            static_cast<float>(inTexture.y), color};
+}
+
+Rect wholePixels(const Rect& rect)
+{
+    const double left = std::round(rect.x);
+    const double top = std::round(rect.y);
+    return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
+}
+
+} // namespace
+
+Painter::Painter(DrawList& list, const Matrix& view) : list_(list), density_(view.a), state_{view}
+{
+    state_.style.clip = {0, 0, static_cast<double>(list.width()), static_cast<double>(list.height())};
+}
+
+void Painter::paint(const Node& node)
+{
+    if (!node.visible() || node.alpha() <= 0)
+        return;
+    const Matrix outer = state_.toPixels;
+    state_.toPixels = outer * node.drawnTransform();
+    paintInPlace(node);
+    state_.toPixels = outer;
+}
+
+void Painter::paintInPlace(const Node& node)
+{
+    const State outer = state_;
+    inherit(node);
+    if (!state_.style.clip.empty()) {
+        node.drawContent(*this);
+        for (const auto& child : node.children())
+            paint(*child);
+    }
+    state_ = outer;
+}
+
+void Painter::inherit(const Node& node)
+{
+    state_.alpha *= clampedOpacity(node.alpha());
+    Style& style = state_.style;
+    if (node.blend() != Blend::Inherit)
+        style.blend = node.blend();
+    style.filter.colourfulness *= 1 + node.saturation();
+    style.filter.brightness += node.brightness();
+    if (const auto& clip = node.clipRect())
+        style.clip = clip->empty() ? Rect{} : style.clip.intersection(wholePixels(state_.toPixels.enclose(*clip)));
+}
+
+Style Painter::styleOf(const Paint& paint) const
+{
+    Style style = state_.style;
+    if (paint.blend != Blend::Inherit)
+        style.blend = paint.blend;
+    return style;
+}
+
+void Painter::draw(const Frame& frame, const Matrix& placement, const Paint& paint)
+{
+    const double alpha = state_.alpha * clampedOpacity(paint.alpha);
+    const Matrix toPixels = state_.toPixels * placement;
+    const Rect& shape = frame.trimmed;
+    if (!frame.texture || alpha == 0 || !toPixels.enclose(shape).intersects(state_.style.clip))
+        return;
+
+    const Rect source = Matrix{.a = 1.0 / frame.texture->width(), .d = 1.0 / frame.texture->height()}.enclose(frame.region);
+    const VertexColor color = premultiplied(paint.color, alpha);
+    const auto corner = [&](Anchor at) {
+        return vertex(toPixels * Point{shape.x + shape.width * at.x, shape.y + shape.height * at.y},
+                      {source.x + source.width * at.x, source.y + source.height * at.y}, color);
+    };
+    const Vertex topRight = corner(Anchor::TopRight);
+    const Vertex bottomLeft = corner(Anchor::BottomLeft);
+    const Vertex triangles[] = {corner(Anchor::TopLeft), topRight, bottomLeft, bottomLeft, topRight, corner(Anchor::BottomRight)};
+    list_.add(frame.texture, styleOf(paint), triangles);
+}
+
+void Painter::fill(std::span<const Point> convexOutline, const Paint& paint)
+{
+    const double alpha = state_.alpha * clampedOpacity(paint.alpha);
+    if (alpha == 0 || convexOutline.empty() || !state_.toPixels.enclose(Rect::around(convexOutline)).intersects(state_.style.clip))
+        return;
+
+    const VertexColor color = premultiplied(paint.color, alpha);
+    const auto corner = [&](std::size_t index) { return vertex(state_.toPixels * convexOutline[index], {}, color); };
+    for (std::size_t i = 2; i < convexOutline.size(); ++i) {
+        const Vertex triangle[] = {corner(0), corner(i - 1), corner(i)};
+        list_.add(nullptr, styleOf(paint), triangle);
+    }
+}
+
+} // namespace mirrowen

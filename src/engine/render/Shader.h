@@ -1,0 +1,34 @@
+// One variant of the engine's only shader. A software renderer pays for every instruction at every pixel, so each
+// batch is drawn with a variant that does no more than it needs.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace mirrowen {
+
+class Shader {
+public:
+    enum Attribute : unsigned { kPosition, kTexturePoint, kColor };
+
+    struct Features {
+        bool textured = false;
+        bool filtered = false;
+
+        auto operator<=>(const Features&) const = default;
+    };
+
+    explicit Shader(Features features); // throws if the driver refuses it
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+    ~Shader();
+
+    // `projection` takes pixels to clip space, and only scales and moves.
+    void use(const Matrix& projection, const Filter& filter) const;
+
+private:
+    unsigned program_;
+    int projection_ = -1;
+    int filter_ = -1;
+};
+
+} // namespace mirrowen

@@ -1,0 +1,92 @@
+#include "engine/render/Texture.h"
+
+#include "engine/MissingAsset.h"
+#include "platform/Alpha.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace mirrowen {
+
+namespace {
+
+std::size_t livingBytes = 0;
+
+// Texture coordinates are fractions, so a picture too large for the card is simply drawn from a smaller copy.
+void shrinkToFitCard(Bitmap& pixels)
+{
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (pixels.width() > limit || pixels.height() > limit)
+        pixels = pixels.resized(std::min(pixels.width(), limit), std::min(pixels.height(), limit));
+}
+
+} // namespace
+
+Texture::Texture(Bitmap pixels) : width_(pixels.width()), height_(pixels.height()), pixels_(std::move(pixels))
+{
+    livingBytes += bytes();
+}
+
+Texture::Texture(std::filesystem::path file, int width, int height)
+    : width_(width), height_(height), file_(std::move(file))
+{
+    if (std::error_code error; !std::filesystem::is_regular_file(file_, error))
+        throw MissingAsset(file_.string());
+    livingBytes += bytes();
+}
+
+Texture::~Texture()
+{
+    livingBytes -= bytes();
+    if (!context_.expired())
+        glDeleteTextures(1, &name_);
+}
+
+std::size_t Texture::totalBytes()
+{
+    return livingBytes;
+}
+
+std::size_t Texture::bytes() const
+{
+    return sizeof(Bitmap::Pixel) * width_ * height_;
+}
+
+Bitmap Texture::takePixels()
+{
+    if (file_.empty())
+        return std::exchange(pixels_, {});
+
+    std::ostringstream contents;
+    contents << std::ifstream(file_, std::ios::binary).rdbuf();
+    auto decoded = Bitmap::decode(contents.view());
+    if (!decoded)
+        throw MissingAsset(file_.string());
+    return std::move(*decoded);
+}
+
+void Texture::bind(const std::shared_ptr<const void>& context)
+{
+    if (!context_.expired()) {
+        glBindTexture(GL_TEXTURE_2D, name_);
+        return;
+    }
+
+    Bitmap pixels = takePixels();
+    shrinkToFitCard(pixels);
+    premultiplyAlpha(pixels);
+    context_ = context;
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+} // namespace mirrowen
