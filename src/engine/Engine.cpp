@@ -69,7 +69,8 @@ void Engine::run()
             render();
             window().present();
         }
-        handleEventsUntil(state_->minimised ? device().scheduler.now() + kMinimisedTick : state_->frameClock.nextFrameAt());
+        handleEventsUntil(state_->minimised ? device().scheduler.now() + kMinimisedTick
+                                            : state_->frameClock.nextFrameAt());
     }
 }
 

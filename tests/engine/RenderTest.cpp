@@ -28,7 +28,8 @@ TEST_F(Render, NeighboursWithOneTextureShareADrawCallAndTheOrderIsKept)
     EXPECT_EQ(engine.countDrawCalls(), 4u);
 
     const Bitmap screen = engine.captureScreen();
-    const std::pair<int, Color> expected[] = {{5, kRed}, {25, 0x800000}, {45, kRed}, {55, kGreen}, {65, kRed}, {75, kBlue}, {105, kBlack}};
+    const std::pair<int, Color> expected[] = {{5, kRed},  {25, 0x800000}, {45, kRed},   {55, kGreen},
+                                              {65, kRed}, {75, kBlue},    {105, kBlack}};
     for (const auto& [x, color] : expected)
         EXPECT_TRUE(hasColor(screen.at(x, 10), color)) << x;
 }

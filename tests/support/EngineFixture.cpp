@@ -8,7 +8,8 @@ namespace {
 
 Bitmap::Pixel toPixel(Color color, std::uint8_t alpha)
 {
-    return {static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8), static_cast<std::uint8_t>(color), alpha};
+    return {static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8),
+            static_cast<std::uint8_t>(color), alpha};
 }
 
 } // namespace
@@ -51,7 +52,8 @@ Frame solidFrame(int width, int height, Color color, std::string name)
 testing::AssertionResult hasColor(Bitmap::Pixel pixel, Color expected, int tolerance)
 {
     const Bitmap::Pixel wanted = toPixel(expected, pixel.a);
-    const int distance = std::max({std::abs(pixel.r - wanted.r), std::abs(pixel.g - wanted.g), std::abs(pixel.b - wanted.b)});
+    const int distance =
+        std::max({std::abs(pixel.r - wanted.r), std::abs(pixel.g - wanted.g), std::abs(pixel.b - wanted.b)});
     return testing::AssertionResult(distance <= tolerance)
            << fmt::format("the pixel is {:02x}{:02x}{:02x}, expected {:06x}", pixel.r, pixel.g, pixel.b, expected);
 }

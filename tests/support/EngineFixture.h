@@ -27,7 +27,10 @@ protected:
     Bitmap::Pixel pixelAt(int x, int y) { return engine.captureScreen().at(x, y); }
 
     FakeDevice fake;
-    Window window{{.title = "test", .offscreen = true, .width = static_cast<int>(kStageWidth), .height = static_cast<int>(kStageHeight)}};
+    Window window{{.title = "test",
+                   .offscreen = true,
+                   .width = static_cast<int>(kStageWidth),
+                   .height = static_cast<int>(kStageHeight)}};
     Engine engine{window};
     Node& stage = engine.stage();
     Owner owner; // for the test's own listeners

@@ -62,7 +62,7 @@ public:
     Node* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
     Node* childByName(std::string_view name) const;
-    bool contains(const Node& node) const; // itself, or at any depth
+    bool contains(const Node& node) const;    // itself, or at any depth
     bool onStage() const { return onStage_; } // of either layer
 
     const std::string& name() const { return name_; }

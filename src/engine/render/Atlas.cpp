@@ -37,8 +37,9 @@ Atlas::Atlas(const std::filesystem::path& layout) : name_(layout.stem().string()
         throw MissingAsset(layout.string());
 
     for (const pugi::xml_node& page : document.child("TextureAtlas").children("Page")) {
-        const auto texture = std::make_shared<Texture>(layout.parent_path() / page.attribute("image").value(),
-                                                       page.attribute("width").as_int(), page.attribute("height").as_int());
+        const auto texture =
+            std::make_shared<Texture>(layout.parent_path() / page.attribute("image").value(),
+                                      page.attribute("width").as_int(), page.attribute("height").as_int());
         for (const pugi::xml_node& entry : page.children("Frame"))
             frames_.push_back(readFrame(entry, texture));
     }

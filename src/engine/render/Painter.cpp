@@ -92,7 +92,8 @@ void Painter::draw(const Frame& frame, const Matrix& placement, const Paint& pai
     if (!frame.texture || alpha == 0 || !toPixels.enclose(shape).intersects(state_.style.clip))
         return;
 
-    const Rect source = Matrix{.a = 1.0 / frame.texture->width(), .d = 1.0 / frame.texture->height()}.enclose(frame.region);
+    const Rect source =
+        Matrix{.a = 1.0 / frame.texture->width(), .d = 1.0 / frame.texture->height()}.enclose(frame.region);
     const VertexColor color = premultiplied(paint.color, alpha);
     const auto corner = [&](Anchor at) {
         return vertex(toPixels * Point{shape.x + shape.width * at.x, shape.y + shape.height * at.y},
@@ -100,14 +101,16 @@ void Painter::draw(const Frame& frame, const Matrix& placement, const Paint& pai
     };
     const Vertex topRight = corner(Anchor::TopRight);
     const Vertex bottomLeft = corner(Anchor::BottomLeft);
-    const Vertex triangles[] = {corner(Anchor::TopLeft), topRight, bottomLeft, bottomLeft, topRight, corner(Anchor::BottomRight)};
+    const Vertex triangles[] = {corner(Anchor::TopLeft),    topRight, bottomLeft, bottomLeft, topRight,
+                                corner(Anchor::BottomRight)};
     list_.add(frame.texture, styleOf(paint), triangles);
 }
 
 void Painter::fill(std::span<const Point> convexOutline, const Paint& paint)
 {
     const double alpha = state_.alpha * clampedOpacity(paint.alpha);
-    if (alpha == 0 || convexOutline.empty() || !state_.toPixels.enclose(Rect::around(convexOutline)).intersects(state_.style.clip))
+    if (alpha == 0 || convexOutline.empty() ||
+        !state_.toPixels.enclose(Rect::around(convexOutline)).intersects(state_.style.clip))
         return;
 
     const VertexColor color = premultiplied(paint.color, alpha);

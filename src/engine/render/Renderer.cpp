@@ -48,12 +48,14 @@ private:
 void describeAttribute(Shader::Attribute attribute, int components, GLenum type, std::size_t offset)
 {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
 }
 
 void setArea(void (*glSetter)(GLint, GLint, GLsizei, GLsizei), const Rect& area)
 {
-    glSetter(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height));
+    glSetter(static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+             static_cast<int>(area.height));
 }
 
 } // namespace
@@ -82,7 +84,8 @@ std::string Renderer::description()
 
 void Renderer::drawToWindow(const DrawList& list, int left, int bottom)
 {
-    draw(list, {.d = -1, .tx = static_cast<double>(left), .ty = static_cast<double>(bottom + list.height())}, Backdrop::Black);
+    draw(list, {.d = -1, .tx = static_cast<double>(left), .ty = static_cast<double>(bottom + list.height())},
+         Backdrop::Black);
 }
 
 Bitmap Renderer::drawToBitmap(const DrawList& list, Backdrop backdrop)
@@ -113,7 +116,8 @@ void Renderer::draw(const DrawList& list, const Matrix& toTarget, Backdrop backd
     const Rect whole{0, 0, static_cast<double>(list.width()), static_cast<double>(list.height())};
     const Matrix projection{.a = 2 / whole.width, .d = 2 * toTarget.d / whole.height, .tx = -1, .ty = -toTarget.d};
     setArea(glViewport, toTarget.enclose(whole));
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)), list.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
+                 list.vertices().data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
     for (const DrawList::Batch& batch : list.batches()) {
         setArea(glScissor, toTarget.enclose(batch.style.clip));

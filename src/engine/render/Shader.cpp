@@ -79,7 +79,8 @@ Shader::Shader(Features features) : program_(glCreateProgram())
 {
     attach(program_, GL_VERTEX_SHADER, kVertexSource);
     attach(program_, GL_FRAGMENT_SHADER,
-           fmt::format("#define TEXTURED {:d}\n#define FILTERED {:d}\n{}", features.textured, features.filtered, kFragmentSource));
+           fmt::format("#define TEXTURED {:d}\n#define FILTERED {:d}\n{}", features.textured, features.filtered,
+                       kFragmentSource));
     glBindAttribLocation(program_, kPosition, "position");
     glBindAttribLocation(program_, kTexturePoint, "texturePoint");
     glBindAttribLocation(program_, kColor, "color");
