@@ -55,8 +55,8 @@ TEST(SoundSource, ABrokenScoreFailsAtItsLine)
     const Fault faults[] = {
         {"CD|EF|\nG?A|Bc|]\n", 9, "Unrecognized character"},
         {"CD|EF|\nGAB|c|de|]\n", 9, "has 3 time units"},
-        {"C|EF|GA|B|]\n", 8, "has 1 time units"},
-        {"CD|EF|]\nV:2\nCD|EF|GA|]\n", 1, "every voice must last 2 bars"},
+        {"C|EF|GA|]\n", 1, "a first or last bar is short"},
+        {"CD|EF|]\nV:2\nCD|EF|GA|]\n", 11, "quarter notes long"},
     };
     const Tool scratch;
     const std::string file = scratch.file("a.abc");

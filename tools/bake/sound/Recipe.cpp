@@ -21,19 +21,18 @@ using Names = std::map<std::string, Value>;
 
 // General MIDI programs and drum keys, counted from 0.
 const Names<int> kInstruments = {
-    {"celesta", 8},    {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11}, {"marimba", 12},
-    {"xylophone", 13}, {"tremolo", 44},     {"pizzicato", 45}, {"harp", 46},      {"timpani", 47},
-    {"choir", 52},     {"trumpet", 56},     {"mutedtrumpet", 59}, {"brass", 61},  {"bassoon", 70},
-    {"ocarina", 79},   {"square", 80},      {"kalimba", 108}, {"steeldrum", 114}, {"woodblock", 115},
-    {"taiko", 116},
+    {"celesta", 8},       {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11}, {"marimba", 12}, {"xylophone", 13},
+    {"tremolo", 44},      {"pizzicato", 45},   {"harp", 46},     {"timpani", 47},    {"choir", 52},   {"trumpet", 56},
+    {"mutedtrumpet", 59}, {"brass", 61},       {"bassoon", 70},  {"ocarina", 79},    {"square", 80},  {"kalimba", 108},
+    {"steeldrum", 114},   {"woodblock", 115},  {"taiko", 116},
 };
 const Names<int> kDrums = {
     {"kick", 36}, {"snare", 38}, {"clap", 39}, {"crash", 49}, {"tambourine", 54}, {"splash", 55}, {"jingle", 83},
 };
 
 const Names<Vowel> kVowels = {
-    {"a", {800, 1250, 1}},   {"e", {560, 1850, 0.9}}, {"i", {320, 2300, 0.7}},
-    {"o", {500, 880, 0.9}},  {"u", {330, 720, 0.65}}, {"m", {260, 1000, 0.35}},
+    {"a", {800, 1250, 1}},  {"e", {560, 1850, 0.9}}, {"i", {320, 2300, 0.7}},
+    {"o", {500, 880, 0.9}}, {"u", {330, 720, 0.65}}, {"m", {260, 1000, 0.35}},
 };
 
 template <class Value>

@@ -29,14 +29,14 @@ void failOnComplaint(const std::filesystem::path& file, const std::string& print
     }
 }
 
-void checkVoicesEndTogether(const MidiSong& song)
+// abc2midi lets a first or last bar be short, which would put the loop out of step.
+void checkWholeBars(const MidiSong& song)
 {
     if (song.trackBars.empty())
         throw std::runtime_error("the score has no notes");
-    const double whole = std::max(1.0, std::round(song.trackBars.front()));
     for (const double bars : song.trackBars)
-        if (std::abs(bars - whole) > kBarTolerance)
-            throw std::runtime_error(fmt::format("every voice must last {} bars, but one lasts {:.1f}", whole, bars));
+        if (std::abs(bars - std::max(1.0, std::round(bars))) > kBarTolerance)
+            throw std::runtime_error(fmt::format("a first or last bar is short: a voice lasts {:.1f} bars", bars));
 }
 
 } // namespace
@@ -51,7 +51,7 @@ MidiSong compileScore(const std::filesystem::path& file)
         throw BakeError(file, 1, "abc2midi made nothing of it: " + outcome.printed);
     try {
         MidiSong song = readMidi(readFile(midi));
-        checkVoicesEndTogether(song);
+        checkWholeBars(song);
         return song;
     } catch (const std::exception& error) {
         throw BakeError(file, 1, error.what());

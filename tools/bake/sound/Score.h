@@ -5,7 +5,7 @@
 
 namespace mirrowen::bake {
 
-// Throws a BakeError for anything that abc2midi so much as warns of, and for voices that do not end together.
+// Throws a BakeError for anything that abc2midi so much as warns of, and for a score that is not whole bars.
 MidiSong compileScore(const std::filesystem::path& file);
 
 Wave playLoop(const MidiSong& song, const Orchestra& orchestra);

@@ -18,10 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Part of every cache key: raise it when a change to the bake alters what it makes.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 constexpr double kEffectLoudness = -17;
-constexpr double kMusicLoudness = -27;
+constexpr double kMusicLoudness = -28;
 constexpr double kPeakCeiling = -4; // decibels: room for the encoder's overshoot, and for sounds that overlap
 
 struct Job {
@@ -83,8 +83,7 @@ std::vector<Job> planJobs(const std::vector<fs::path>& sources, const Orchestra&
         const std::string text = readFile(file);
         if (file.extension() == ".abc") {
             // Musics take longest, so they go first.
-            jobs.insert(jobs.begin(),
-                        {file.stem(), file, 1, text, [&] { return renderMusic(file, orchestra); }});
+            jobs.insert(jobs.begin(), {file.stem(), file, 1, text, [&] { return renderMusic(file, orchestra); }});
             continue;
         }
         for (const Recipe& recipe : parseRecipes(file, text))

@@ -13,6 +13,7 @@ constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kHighestHarmonic = 9000; // above this, sounds turn harsh
 constexpr double kAttackSeconds = 0.002;
 constexpr double kReleaseSeconds = 0.008;
+constexpr double kLeadInSeconds = 0.004; // the encoder smears a sharp start backwards, which must not reach the edge
 
 // A Catmull-Rom line through the points, kept from overshooting them. Progress runs from 0 to 1.
 double valueAt(const Contour& contour, double progress)
@@ -50,7 +51,8 @@ Samples perform(const Gesture& gesture, SampleAt sampleAt)
         const double dip = gesture.tremble.depth * (1 - std::cos(turns * gesture.tremble.hertz)) / 2;
         const double hertz = valueAt(gesture.pitch, progress) * std::exp2(semitones / 12);
         const double noise = 2.0 * chance() / std::minstd_rand::max() - 1;
-        samples[index] = sampleAt(Instant{progress, hertz, phase, noise}) * valueAt(gesture.swell, progress) * (1 - dip);
+        samples[index] =
+            sampleAt(Instant{progress, hertz, phase, noise}) * valueAt(gesture.swell, progress) * (1 - dip);
         phase += kTurn * hertz / kSampleRate;
     }
     fadeIn(samples, kAttackSeconds);
@@ -160,6 +162,8 @@ Samples synthesise(const Recipe& recipe, const Orchestra& orchestra)
     trimSilence(mix);
     fadeIn(mix, kAttackSeconds / 2);
     fadeOut(mix, kReleaseSeconds);
+    if (!mix.empty())
+        mix.insert(mix.begin(), sampleCount(kLeadInSeconds), 0);
     return mix;
 }
 
