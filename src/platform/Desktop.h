@@ -25,6 +25,8 @@ public:
     // The only way out to a browser or store. Anything but an http, https or market link is refused with false.
     bool openLink(std::string_view url);
 
+    virtual std::filesystem::path picturesFolder() const = 0;
+
     // Writes into the shared pictures folder and answers the file, or nothing if it could not be written.
     virtual std::optional<std::filesystem::path> savePicture(std::string_view fileName, std::string_view bytes) = 0;
 

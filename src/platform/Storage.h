@@ -23,8 +23,6 @@ public:
     virtual void setAside(std::string_view name) = 0;
 
 protected:
-    static bool isPlainName(std::string_view name);
-
     // The first of "<name>.broken1", "<name>.broken2", ... that is free.
     std::string asideName(std::string_view name) const;
 };

@@ -7,7 +7,7 @@ std::optional<std::filesystem::path> FakeDesktop::savePicture(std::string_view f
     if (!picturesWritable)
         return std::nullopt;
     pictures[std::string(fileName)] = bytes;
-    return std::filesystem::path("Pictures") / fileName;
+    return picturesFolder() / fileName;
 }
 
 void FakeDesktop::share(std::string_view text, const std::optional<std::filesystem::path>& picture)

@@ -17,6 +17,7 @@ public:
 
     std::string localeName() const override { return locale; }
     std::string advertisingId() override { return adId; }
+    std::filesystem::path picturesFolder() const override { return "Pictures"; }
     std::optional<std::filesystem::path> savePicture(std::string_view fileName, std::string_view bytes) override;
     void share(std::string_view text, const std::optional<std::filesystem::path>& picture) override;
     Handle pickPicture(const Owner& owner, Picked picked) override;

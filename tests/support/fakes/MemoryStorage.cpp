@@ -1,5 +1,7 @@
 #include "support/fakes/MemoryStorage.h"
 
+#include "platform/Files.h"
+
 namespace mirrowen::test {
 
 bool MemoryStorage::exists(std::string_view name) const

@@ -1,0 +1,218 @@
+#include "platform/CurlHttp.h"
+
+#include "platform/Url.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace mirrowen {
+
+namespace {
+
+using RealTime = std::chrono::steady_clock;
+
+constexpr long kMaxRedirects = 5;
+
+// Our list replaces the environment's, so it has to include it.
+std::string hostsWithoutProxy()
+{
+    const std::string loopback = "localhost,127.0.0.0/8,::1";
+    for (const char* variable : {"no_proxy", "NO_PROXY"})
+        if (const char* hosts = std::getenv(variable))
+            return hosts == std::string_view("*") ? hosts : loopback + ',' + hosts;
+    return loopback;
+}
+
+std::string formBody(const HttpRequest& request)
+{
+    std::string body;
+    for (const auto& [name, value] : request.fields)
+        body += (body.empty() ? "" : "&") + percentEncode(name) + '=' + percentEncode(value);
+    return body;
+}
+
+} // namespace
+
+struct CurlHttp::Pool {
+    Pool()
+    {
+        curl_share_setopt(shared.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        curl_share_setopt(shared.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
+
+    const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT); // before any handle
+    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> shared{curl_share_init(), curl_share_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+};
+
+class CurlHttp::Transfer : public Pending {
+public:
+    Transfer(const Owner& owner, Pool& pool, const Limits& limits, const HttpRequest& request, Completion completion)
+        : Pending(owner), pool_(pool), limits_(limits), completion_(std::move(completion))
+    {
+        setPolicy();
+        setRequest(request);
+        set(CURLOPT_PRIVATE, this);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        over_ = curl_multi_add_handle(pool_.multi.get(), easy_.get()) != CURLM_OK;
+    }
+
+    ~Transfer() { curl_multi_remove_handle(pool_.multi.get(), easy_.get()); }
+
+    bool over() const { return over_; }
+
+    void finish(CURLcode result)
+    {
+        over_ = true;
+        if (result == CURLE_OK)
+            reply_ = HttpReply{static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)), std::move(body_)};
+    }
+
+    void watchForSilence()
+    {
+        const curl_off_t moved = info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) + info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) +
+                                 info<long>(CURLINFO_HEADER_SIZE) + info<long>(CURLINFO_REQUEST_SIZE);
+        if (std::exchange(bytesMoved_, moved) != moved)
+            lastHeard_ = RealTime::now();
+        over_ |= RealTime::now() - lastHeard_ > limits_.silence;
+    }
+
+    void complete()
+    {
+        ended = true;
+        const auto pinned = lease.pin();
+        completion_(reply_);
+    }
+
+private:
+    template <class Value>
+    void set(CURLoption option, Value value)
+    {
+        curl_easy_setopt(easy_.get(), option, value);
+    }
+
+    template <class Value>
+    Value info(CURLINFO what) const
+    {
+        Value value{};
+        curl_easy_getinfo(easy_.get(), what, &value);
+        return value;
+    }
+
+    void setPolicy()
+    {
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
+        set(CURLOPT_SHARE, pool_.shared.get());
+        set(CURLOPT_COOKIEFILE, ""); // turns cookies on
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_USERAGENT, "Mirrowen");
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_QUICK_EXIT, 1L); // dropping a request does not wait for its name look-up
+        // When a reused connection dies without a reply, libcurl sends the request again, and a purchase whose reply
+        // was lost would be made twice.
+        set(CURLOPT_FORBID_REUSE, 1L);
+    }
+
+    void setRequest(const HttpRequest& request)
+    {
+        set(CURLOPT_URL, request.url.c_str());
+        switch (request.method) {
+        case HttpRequest::Method::Get: break;
+        case HttpRequest::Method::FormPost: set(CURLOPT_COPYPOSTFIELDS, formBody(request).c_str()); break;
+        case HttpRequest::Method::MultipartPost: setParts(request); break;
+        }
+    }
+
+    void setParts(const HttpRequest& request)
+    {
+        parts_.reset(curl_mime_init(easy_.get()));
+        const auto addPart = [&](const std::string& name, const std::string& bytes) {
+            curl_mimepart* part = curl_mime_addpart(parts_.get());
+            curl_mime_name(part, name.c_str());
+            curl_mime_data(part, bytes.data(), bytes.size());
+            return part;
+        };
+        for (const auto& [name, value] : request.fields)
+            addPart(name, value);
+        if (const auto& file = request.file) {
+            curl_mimepart* part = addPart(file->field, file->bytes);
+            curl_mime_filename(part, file->fileName.c_str());
+            curl_mime_type(part, file->contentType.c_str());
+        }
+        set(CURLOPT_MIMEPOST, parts_.get());
+    }
+
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer)
+    {
+        auto& self = *static_cast<Transfer*>(transfer);
+        if (self.body_.size() + count > self.limits_.bodyBytes)
+            return CURL_WRITEFUNC_ERROR;
+        self.body_.append(bytes, count);
+        return count;
+    }
+
+    Pool& pool_;
+    Limits limits_;
+    Completion completion_;
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> parts_{nullptr, curl_mime_free};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+    std::string body_;
+    std::optional<HttpReply> reply_;
+    curl_off_t bytesMoved_ = 0;
+    RealTime::time_point lastHeard_ = RealTime::now();
+    bool over_ = false;
+};
+
+CurlHttp::CurlHttp() : CurlHttp(Limits{}) {}
+
+CurlHttp::CurlHttp(const Limits& limits) : limits_(limits), pool_(std::make_unique<Pool>()) {}
+
+CurlHttp::~CurlHttp() = default;
+
+Handle CurlHttp::send(const Owner& owner, HttpRequest request, Completion completion)
+{
+    transfers_.push_back(std::make_shared<Transfer>(owner, *pool_, limits_, request, std::move(completion)));
+    return Handle(transfers_.back());
+}
+
+void CurlHttp::poll()
+{
+    std::erase_if(transfers_, [](const auto& transfer) { return !transfer->active(); });
+    if (transfers_.empty())
+        return;
+
+    int count = 0;
+    curl_multi_perform(pool_->multi.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(pool_->multi.get(), &count)) {
+        void* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        static_cast<Transfer*>(transfer)->finish(message->data.result);
+    }
+
+    // A completion may send more, or end the owner of a later one.
+    for (std::size_t i = 0; i < transfers_.size(); ++i) {
+        const auto transfer = transfers_[i];
+        transfer->watchForSilence();
+        if (transfer->over() && transfer->active())
+            transfer->complete();
+    }
+}
+
+std::size_t CurlHttp::pendingCount() const
+{
+    return std::ranges::count_if(transfers_, &Transfer::active);
+}
+
+void CurlHttp::wait(Duration atMost)
+{
+    const auto millis = std::chrono::ceil<std::chrono::milliseconds>(atMost).count();
+    curl_multi_poll(pool_->multi.get(), nullptr, 0, static_cast<int>(millis), nullptr);
+}
+
+} // namespace mirrowen

@@ -1,0 +1,147 @@
+#include "platform/SystemDesktop.h"
+
+#include "platform/Files.h"
+#include "platform/Storage.h"
+
+#include <SDL_clipboard.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+namespace mirrowen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kAdvertisingIdFile = "advertising-id";
+constexpr std::size_t kAdvertisingIdLength = 36;
+constexpr std::uintmax_t kMaxPictureBytes = 64 << 20;
+constexpr auto kSharedFile = fs::perms(0666); // less the user's umask
+
+std::string environmentLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            const std::string_view full = value;
+            const auto name = full.substr(0, full.find_first_of(".@"));
+            if (name == "C" || name == "POSIX")
+                break;
+            return std::string(name);
+        }
+    }
+    return "en_US";
+}
+
+// The folder's name depends on the user's language, and is noted as: XDG_PICTURES_DIR="$HOME/Bilder"
+fs::path userPicturesFolder()
+{
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view kHome = "$HOME/";
+    std::istringstream lines(readFile(xdgFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(kKey)) {
+            const std::string value = line.substr(kKey.size(), line.rfind('"') - kKey.size());
+            return homeFolder() / (value.starts_with(kHome) ? value.substr(kHome.size()) : value);
+        }
+    }
+    return homeFolder() / "Pictures";
+}
+
+// Not from the game's own source of chance, or two players with one seed would share an account.
+std::string makeAdvertisingId()
+{
+    std::random_device source;
+    const auto half = [&] { return source() & 0xffff; };
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", source(), half(), half(), half(), half(), source());
+}
+
+} // namespace
+
+SystemDesktop::SystemDesktop(Storage& storage, Settings settings) : storage_(storage), settings_(std::move(settings))
+{
+    if (settings_.locale.empty())
+        settings_.locale = environmentLocale();
+    if (settings_.picturesFolder.empty())
+        settings_.picturesFolder = userPicturesFolder() / "MIRROWEN";
+}
+
+std::string SystemDesktop::advertisingId()
+{
+    if (advertisingId_.empty())
+        advertisingId_ = storage_.read(kAdvertisingIdFile).value_or("").substr(0, kAdvertisingIdLength);
+    if (advertisingId_.size() != kAdvertisingIdLength ||
+        advertisingId_.find_first_not_of("0123456789abcdef-") != std::string::npos) {
+        advertisingId_ = makeAdvertisingId();
+        storage_.setAside(kAdvertisingIdFile);
+        storage_.write(kAdvertisingIdFile, advertisingId_);
+    }
+    return advertisingId_;
+}
+
+std::optional<fs::path> SystemDesktop::savePicture(std::string_view fileName, std::string_view bytes)
+{
+    std::error_code error;
+    fs::create_directories(settings_.picturesFolder, error);
+    const fs::path file = settings_.picturesFolder / fileName;
+    if (error || !isPlainName(fileName) || !replaceFile(file, bytes, kSharedFile))
+        return std::nullopt;
+    return file;
+}
+
+void SystemDesktop::share(std::string_view text, const std::optional<fs::path>& picture)
+{
+    SDL_SetClipboardText(std::string(text).c_str());
+    if (picture)
+        open(fs::absolute(*picture)); // which cannot be taken for an option
+}
+
+Handle SystemDesktop::pickPicture(const Owner& owner, Picked picked)
+{
+    if (!chooser_) {
+        chooser_.emplace(std::vector<std::string>{"zenity", "--file-selection",
+                                                  "--file-filter=PNG, JPEG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"},
+                         ChildProcess::Role::Dialog);
+    }
+    pick_ = std::make_shared<Pick>(owner);
+    pick_->picked = std::move(picked);
+    return Handle(pick_);
+}
+
+void SystemDesktop::poll()
+{
+    openers_.remove_if([](ChildProcess& opener) { return opener.poll(); });
+    if (chooser_)
+        pollChooser();
+}
+
+void SystemDesktop::launch(const std::string& checkedUrl)
+{
+    open(checkedUrl);
+}
+
+void SystemDesktop::open(const std::string& target)
+{
+    openers_.emplace_back(std::vector<std::string>{"xdg-open", target}, ChildProcess::Role::Independent);
+}
+
+void SystemDesktop::pollChooser()
+{
+    if (pick_->active() && !chooser_->poll())
+        return;
+
+    std::optional<std::string> bytes;
+    if (const std::string& line = chooser_->output(); chooser_->succeeded() && line.ends_with('\n'))
+        bytes = readFile(line.substr(0, line.size() - 1), kMaxPictureBytes);
+    chooser_.reset();
+
+    if (const auto pick = std::move(pick_); pick->active()) {
+        pick->ended = true;
+        const auto pinned = pick->lease.pin();
+        pick->picked(bytes);
+    }
+}
+
+} // namespace mirrowen

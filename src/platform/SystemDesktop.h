@@ -1,0 +1,56 @@
+// The real Linux desktop: xdg-open shows links and pictures, and zenity is the file chooser.
+#pragma once
+
+#include "platform/ChildProcess.h"
+#include "platform/Desktop.h"
+
+#include <list>
+#include <memory>
+
+namespace mirrowen {
+
+class Storage;
+
+class SystemDesktop : public Desktop {
+public:
+    struct Settings {
+        std::string locale;                   // empty: the environment's
+        std::filesystem::path picturesFolder; // empty: MIRROWEN in the user's pictures
+    };
+
+    // The advertising id is kept in `storage`, under a name that no save uses.
+    SystemDesktop(Storage& storage, Settings settings);
+
+    std::string localeName() const override { return settings_.locale; }
+    std::string advertisingId() override;
+    std::filesystem::path picturesFolder() const override { return settings_.picturesFolder; }
+    std::optional<std::filesystem::path> savePicture(std::string_view fileName, std::string_view bytes) override;
+    void share(std::string_view text, const std::optional<std::filesystem::path>& picture) override;
+
+    // A chooser that is still open stays, and answers the latest caller only.
+    Handle pickPicture(const Owner& owner, Picked picked) override;
+
+    void poll() override;
+
+protected:
+    void launch(const std::string& checkedUrl) override;
+
+private:
+    struct Pick : Pending {
+        using Pending::Pending;
+
+        Picked picked;
+    };
+
+    void open(const std::string& target);
+    void pollChooser();
+
+    Storage& storage_;
+    Settings settings_;
+    std::string advertisingId_;
+    std::list<ChildProcess> openers_; // until they have exited, so that none is left a zombie
+    std::optional<ChildProcess> chooser_;
+    std::shared_ptr<Pick> pick_;
+};
+
+} // namespace mirrowen

@@ -1,0 +1,115 @@
+#include "platform/SystemDesktop.h"
+
+#include "platform/Eventually.h"
+#include "platform/Files.h"
+#include "support/TempFolder.h"
+#include "support/fakes/MemoryStorage.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace mirrowen {
+namespace {
+
+using test::eventually;
+
+// A home folder of its own, which is also the only place where programs are found.
+class SystemDesktopTest : public testing::Test {
+protected:
+    SystemDesktopTest()
+    {
+        for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "PATH"})
+            setenv(variable, home.path().c_str(), 1);
+    }
+
+    void put(const char* name, const std::string& bytes)
+    {
+        replaceFile(home / name, bytes, std::filesystem::perms::owner_all);
+    }
+
+    void install(const char* program, const std::string& script) { put(program, "#!/bin/sh\n" + script); }
+
+    static bool hasChildren()
+    {
+        siginfo_t child{};
+        return waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) == 0;
+    }
+
+    test::TempFolder home;
+    test::MemoryStorage storage;
+};
+
+TEST_F(SystemDesktopTest, TheLocaleIsTheSettingOrTheEnvironmentsLessItsCodeset)
+{
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "ja_JP.UTF-8", 1);
+    for (const auto& [all, name] : {std::pair{"", "ja_JP"}, {"ko_KR.eucKR", "ko_KR"}, {"C.UTF-8", "en_US"}}) {
+        setenv("LC_ALL", all, 1);
+        EXPECT_EQ(SystemDesktop(storage, {}).localeName(), name);
+    }
+    EXPECT_EQ(SystemDesktop(storage, {.locale = "ko"}).localeName(), "ko");
+}
+
+TEST_F(SystemDesktopTest, TheAdvertisingIdIsMadeOnceForEachStorage)
+{
+    const std::string id = SystemDesktop(storage, {}).advertisingId();
+    EXPECT_EQ(SystemDesktop(storage, {}).advertisingId(), id);
+
+    storage.files.begin()->second = "broken";
+    const std::string next = SystemDesktop(storage, {}).advertisingId();
+    EXPECT_NE(next, id);
+    EXPECT_EQ(next.size(), id.size());
+}
+
+TEST_F(SystemDesktopTest, PicturesGoToTheUsersFolder)
+{
+    put("user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/음악\"\nXDG_PICTURES_DIR=\"$HOME/사진\"\n");
+    SystemDesktop desktop(storage, {});
+
+    EXPECT_EQ(desktop.savePicture("1.png", "bytes"), home / "사진/MIRROWEN/1.png");
+    EXPECT_EQ(readFile(home / "사진/MIRROWEN/1.png"), "bytes");
+    EXPECT_EQ(desktop.savePicture("../1.png", "bytes"), std::nullopt);
+    EXPECT_EQ(SystemDesktop(storage, {.picturesFolder = home / "user-dirs.dirs/x"}).savePicture("1.png", ""),
+              std::nullopt);
+}
+
+TEST_F(SystemDesktopTest, ALinkIsOneArgumentAndLeavesNoZombie)
+{
+    install("xdg-open", "printf '%s' \"$#:$1\" > \"$HOME/opened\"");
+    SystemDesktop desktop(storage, {});
+
+    desktop.openLink("http://a/?b=$(c) d;'e'");
+
+    ASSERT_TRUE(eventually([&] { return desktop.poll(), !hasChildren(); }));
+    EXPECT_EQ(readFile(home / "opened"), "1:http://a/?b=$(c) d;'e'");
+}
+
+TEST_F(SystemDesktopTest, TheChooserAnswersLaterAndClosesWithItsOwner)
+{
+    SystemDesktop desktop(storage, {});
+    Owner owner;
+    const auto pick = [&] {
+        std::string answer;
+        desktop.pickPicture(owner, [&](const auto& bytes) { answer = bytes.value_or("nothing"); });
+        EXPECT_TRUE(eventually([&] { return desktop.poll(), !answer.empty(); }));
+        return answer;
+    };
+    EXPECT_EQ(pick(), "nothing"); // not installed
+
+    put("my photo.jpg", "photo");
+    install("zenity", "echo \"$HOME/my photo.jpg\"");
+    EXPECT_EQ(pick(), "photo");
+    install("zenity", "exit 1");
+    EXPECT_EQ(pick(), "nothing");
+
+    install("zenity", "exec /bin/sleep 60");
+    const Handle open = desktop.pickPicture(owner, [](const auto&) { FAIL(); });
+    desktop.poll();
+    EXPECT_TRUE(open.active());
+    owner.releaseOwned();
+    desktop.poll();
+    EXPECT_FALSE(hasChildren());
+}
+
+} // namespace
+} // namespace mirrowen
