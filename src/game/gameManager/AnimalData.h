@@ -42,7 +42,11 @@ public:
     int farmIdx() const { return farmIdx_; }
     void setFarmIdx(int farmIdx); // gold starts to accrue on leaving storage
 
-    const Stats& stats() const { return stats_; } // without the worn item
+    // The stats of its kind and level, without the worn item, and then with it.
+    const Stats& stats() const { return stats_; }
+    int p_num() const { return stats_.power; }
+    int e_num() const { return stats_.energy; }
+    int s_num() const { return stats_.speed; }
     Stats getTotalStatus() const;
 
     // Fixes an opponent's worn item kind and total stats.

@@ -93,7 +93,7 @@ public:
 
 private:
     friend Singleton;
-    AnimalMgr() { init(); }
+    AnimalMgr();
 
     AnimalPtr append(const AnimalRow& row);
     bool raiseCollected(std::string_view code, int lv);
@@ -101,9 +101,6 @@ private:
     void applyFeedPlan(Sprite sprite) const;
     void showFedToEvol(Sprite sprite) const;
     void refreshPanelFor(Sprite sprite) const;
-
-    template <class Act>
-    void forEachSprite(Act act) const;
 
     std::vector<AnimalResource> catalogue_;
     bool collectAsked_ = false;

@@ -18,6 +18,9 @@ public:
     void setProgress(ItemProgress progress);
 
     Stats stats() const;
+    int p_num() const { return stats().power; }
+    int e_num() const { return stats().energy; }
+    int s_num() const { return stats().speed; }
 
     const int idx;
     const int itemcode; // the kind, counted from 1

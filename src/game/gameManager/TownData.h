@@ -1,5 +1,5 @@
 // One plot of the player's town or of a visited one: what stands on it, at which level, and where.
-// The level is kept within the building's range, and a mill or decoration that cannot exist becomes an empty plot.
+// The level is kept within the building's range, and a building that cannot exist becomes a plot without one.
 #pragma once
 
 #include "game/gameManager/Records.h"
@@ -21,7 +21,7 @@ public:
 
     // A cage's habitat, empty on an empty plot, or what a decoration pays: one of Const::AREA_*.
     const std::string& area() const { return area_; }
-    void setArea(std::string_view area);
+    void setArea(std::string_view area); // to empty a cage, set its level to 0 first
 
     // The size of a cage's picture, 0 to 3.
     int farmFrm() const;

@@ -163,7 +163,12 @@ const ShopData* ShopCatalogue::findOffer(std::string_view code)
 
 const ShopData* ShopCatalogue::findOffer(std::string_view shopKey, int index)
 {
-    for (const auto& tab : shopTabs())
+    return rowOf(shopTabs(), shopKey, index);
+}
+
+const ShopData* ShopCatalogue::rowOf(std::span<const Tab> tabs, std::string_view shopKey, int index)
+{
+    for (const auto& tab : tabs)
         if (tab.key == shopKey && index >= 0 && index < kRowsPerTab)
             return &tab.rows[index];
     return nullptr;

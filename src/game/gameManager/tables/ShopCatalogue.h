@@ -12,6 +12,7 @@ namespace mirrowen {
 
 struct ShopCatalogue {
     static constexpr int kRowsPerTab = 6;
+    static constexpr int kFreeDrawRow = 0; // of the animal tab and of the item tab
 
     struct Tab {
         std::string_view key; // one of Const::SHOP_*
@@ -62,6 +63,9 @@ struct ShopCatalogue {
     // In the device's language; empty for an unknown tab or index.
     static std::string getShopDataName(std::string_view shopKey, int index);
     static std::string getShopDataDesc(std::string_view shopKey, int index);
+
+protected:
+    static const ShopData* rowOf(std::span<const Tab> tabs, std::string_view shopKey, int index);
 };
 
 } // namespace mirrowen

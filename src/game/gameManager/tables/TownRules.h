@@ -31,6 +31,7 @@ struct TownRules {
     static constexpr int FARM_MAX_ANIMAL_NUM = 6;
     static constexpr int DECO_UPG_MAX = 10;
     static constexpr int FEED_UPG_MAX = 10;
+    static constexpr int kRubyDecoTopLevel = 2; // reached at TOWN_EX_RUBY, never bought
 
     // Gold to raise a mill from the level given as index.
     static constexpr std::array<std::int64_t, FEED_UPG_MAX + 1> FEED_UPG_PRICE{

@@ -1,0 +1,49 @@
+// One JSON record in the device's private storage, and the reading of its fields without trusting their types.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirrowen {
+
+class LocalFile {
+public:
+    // `mainField` is the field without which the file is of no use.
+    enum class Holds { Number, Text, List, Record };
+    constexpr LocalFile(std::string_view name, std::string_view mainField, Holds holds)
+        : name_(name), mainField_(mainField), holds_(holds)
+    {
+    }
+
+    // The whole record, or only its main field. A file that cannot be understood is set aside and gives nothing.
+    std::optional<nlohmann::json> read() const;
+    std::optional<nlohmann::json> readMain() const;
+
+    void write(const nlohmann::json& record) const;
+    void writeMain(nlohmann::json value) const;
+
+    bool exists() const;
+    void remove() const;
+
+    // 0, false or empty for anything of another type. The numbers are cut to what a double holds exactly.
+    static std::int64_t int64Of(const nlohmann::json& value);
+    static int intOf(const nlohmann::json& value);
+    static bool flagOf(const nlohmann::json& value);
+    static std::string textOf(const nlohmann::json& value);
+
+    // Null if `record` is not a record or lacks the field.
+    static const nlohmann::json& field(const nlohmann::json& record, std::string_view key);
+
+private:
+    bool isUsable(const nlohmann::json& record) const;
+
+    std::string_view name_;
+    std::string_view mainField_;
+    Holds holds_;
+};
+
+} // namespace mirrowen
