@@ -67,7 +67,8 @@ void AnimalMgr::initMyAnimalData(const std::vector<AnimalRow>& rows)
 
 AnimalPtr AnimalMgr::inputAnimalData(const AnimalRow& drawn)
 {
-    auto animal = append({.idx = drawn.idx, .code = drawn.code, .lv = drawn.lv, .exp = drawn.exp, .regtime = drawn.regtime});
+    auto animal =
+        append({.idx = drawn.idx, .code = drawn.code, .lv = drawn.lv, .exp = drawn.exp, .regtime = drawn.regtime});
     if (!animal)
         return nullptr;
     animal->newF = true;
@@ -89,7 +90,12 @@ void AnimalMgr::initTutoAnimalData()
 void AnimalMgr::inputTutoAnimalData(const std::vector<AnimalRow>& rows)
 {
     for (const auto& row : rows) {
-        const auto animal = append({.idx = row.idx, .code = row.code, .lv = row.lv, .exp = row.exp, .regtime = row.regtime, .farm_idx = row.farm_idx});
+        const auto animal = append({.idx = row.idx,
+                                    .code = row.code,
+                                    .lv = row.lv,
+                                    .exp = row.exp,
+                                    .regtime = row.regtime,
+                                    .farm_idx = row.farm_idx});
         if (animal) {
             animal->newF = true;
             raiseCollected(animal->code, animal->lv());
@@ -207,7 +213,8 @@ AnimalPtr AnimalMgr::getRandAnimalData(int lv)
     const auto* code = kOpponentKinds[rng().below(kOpponentKinds.size())];
     const int drawnLv = lv - kOpponentLevelSpread + rng().below(2 * kOpponentLevelSpread + 1);
     auto opponent = std::make_shared<AnimalData>(AnimalRow{.code = code, .lv = std::max(drawnLv, kLastBabyLevel + 1)});
-    opponent->setCpuStat(1 + rng().below(ItemRules::kItemKindCount), opponent->stats() + Stats::all(kOpponentStatBonus));
+    opponent->setCpuStat(1 + rng().below(ItemRules::kItemKindCount),
+                         opponent->stats() + Stats::all(kOpponentStatBonus));
     return opponent;
 }
 

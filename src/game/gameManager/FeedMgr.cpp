@@ -24,7 +24,8 @@ constexpr double kTickSeconds = 1;
 constexpr TrText kPerMinute{"분당 사료 생산량: {}개", "Feed production per minute: {}", "盆唐飼料の生産量: {}個"};
 constexpr TrText kProgress{
     "현재 생산량: <font color = '#00FF00' > {}</font>개, 남은 생산 시간 <font color='#00CCFF'>{}</font>",
-    "Current production: <font color = '#00FF00' > {}</font>, remaining production time <font color='#00CCFF'>{}</font>",
+    "Current production: <font color = '#00FF00' > {}</font>, remaining production time <font "
+    "color='#00CCFF'>{}</font>",
     "現在生産量: <font color = '#00FF00' > {}</font>個, 残った生産時間 <font color='#00CCFF'>{}</font>"};
 
 std::int64_t now()
@@ -233,7 +234,9 @@ std::string FeedMgr::getFeedPerMin(int millLv)
 
 FeedSave FeedMgr::getSaveObj() const
 {
-    const auto joined = [this](std::int64_t Mill::*value) { return fmt::format("{},{}", mills_[0].*value, mills_[1].*value); };
+    const auto joined = [this](std::int64_t Mill::*value) {
+        return fmt::format("{},{}", mills_[0].*value, mills_[1].*value);
+    };
     return {joined(&Mill::start), joined(&Mill::end), joined(&Mill::making), joined(&Mill::made)};
 }
 

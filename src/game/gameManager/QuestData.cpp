@@ -6,7 +6,8 @@
 
 namespace mirrowen {
 
-QuestData::QuestData(int cate, int type) : questCate(cate), questType(type), ladder_(QuestCatalogue::questLadder(cate, type))
+QuestData::QuestData(int cate, int type)
+    : questCate(cate), questType(type), ladder_(QuestCatalogue::questLadder(cate, type))
 {
 }
 
@@ -22,7 +23,8 @@ int QuestData::goal() const
 
 std::string QuestData::questName() const
 {
-    return fmt::format("{} Lv. {}", QuestCatalogue::questBaseName(questCate, questType), isFinished() ? nowLv_ : nowLv_ + 1);
+    return fmt::format("{} Lv. {}", QuestCatalogue::questBaseName(questCate, questType),
+                       isFinished() ? nowLv_ : nowLv_ + 1);
 }
 
 std::string QuestData::questDesc() const

@@ -184,7 +184,11 @@ void SaveMgr::saveAnimalLoacal() const
 {
     auto list = json::array();
     for (const auto& animal : AnimalMgr::getInstance().getLocalSaveArray())
-        list.push_back({{"idx", animal.idx}, {"exp", animal.exp}, {"goldT", animal.goldT}, {"newF", animal.newF}, {"favF", animal.favF}});
+        list.push_back({{"idx", animal.idx},
+                        {"exp", animal.exp},
+                        {"goldT", animal.goldT},
+                        {"newF", animal.newF},
+                        {"favF", animal.favF}});
     kAnimalFile.writeMain(std::move(list));
 }
 

@@ -23,14 +23,16 @@ std::string_view typeOf(std::string_view townType)
     const auto letter = townType.substr(0, 1);
     const int index = indexOf(townType);
     const bool exists = letter == Const::TOWN_FARM || letter == Const::TOWN_SHOP || letter == Const::TOWN_CONTEST ||
-                        letter == Const::TOWN_PARK || (letter == Const::TOWN_FEED && index < MillRules::FEED_TOWN_NUM) ||
+                        letter == Const::TOWN_PARK ||
+                        (letter == Const::TOWN_FEED && index < MillRules::FEED_TOWN_NUM) ||
                         (letter == Const::TOWN_DECO && DecoRules::isKind(index));
     return exists ? letter : Const::TOWN_NONE;
 }
 
 bool isHabitat(std::string_view area)
 {
-    return area == Const::AREA_HOUSE || area == Const::AREA_LAND || area == Const::AREA_WOOD || area == Const::AREA_WATER;
+    return area == Const::AREA_HOUSE || area == Const::AREA_LAND || area == Const::AREA_WOOD ||
+           area == Const::AREA_WATER;
 }
 
 } // namespace
