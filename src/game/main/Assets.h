@@ -1,0 +1,52 @@
+// The game's atlases. Each is built when first asked for; those of one screen are released when it goes.
+// A frame keeps its own texture alive, so copy frames freely, but do not keep the reference to an atlas.
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "platform/Owner.h"
+
+namespace mirrowen {
+
+class Node;
+class ParticleEmitter;
+
+struct Assets {
+    // Kept for the whole run.
+    static const Atlas& getCommon();
+    static const Atlas& getTownBg();
+    static const Atlas& getAnimalAddonC();
+    static const Atlas& getPopup1(); // of the device's language
+    static const Atlas& getPopupBg1();
+    static const Atlas& getPopupShop();
+    static const Atlas& getParticle();
+    static const Atlas& getPlain(); // for the layer above the stage
+
+    // Released by the key beside each.
+    static const Atlas& getIntro();        // "intro"
+    static const Atlas& getTown();         // "town"
+    static const Atlas& getFarm();         // "farm"
+    static const Atlas& getAnimalAddonF(); // "addonF"
+    static const Atlas& getPopupContest(); // "popup_contest"
+    static const Atlas& getContestSlam();  // "contest_slam"
+    static const Atlas& getContestRun();   // "contest_run"
+    static const Atlas& getAttend();       // "attend"
+
+    // "farm_bg": built anew for a habitat letter and a size from 1 to 4. Without `reload`, the present one or null.
+    static const Atlas* getFarmBg(std::string_view habitat, int size, bool reload = true);
+
+    static void removeTextureAtlas(std::string_view key);
+
+    // A picture that is in no atlas, such as "logo". It is not cached.
+    static Bitmap create(std::string_view name);
+
+    // Adds a stopped emitter to `parent`. Under a software renderer there are no particles, and the result is empty.
+    static Ref<ParticleEmitter> addEmitter(Node& parent, std::string_view settings, std::string_view frame);
+};
+
+// The device language's frame of a lettered picture: "okBtn" gives "okBtn0000", "okBtn0001" or "okBtn0002".
+const Frame& langFrame(const Atlas& atlas, std::string_view stem);
+
+// The same for a picture with two states, 0 and 1, in each language.
+const Frame& langFrame(const Atlas& atlas, std::string_view stem, int state);
+
+} // namespace mirrowen

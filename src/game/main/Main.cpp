@@ -1,0 +1,85 @@
+#include "game/main/Main.h"
+
+#include "engine/Engine.h"
+#include "engine/display/Image.h"
+#include "engine/display/ScreenFit.h"
+#include "game/main/Assets.h"
+#include "game/main/Game.h"
+#include "game/manager/AdMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/net/ConnectMgr.h"
+#include "game/ui/PopExit.h"
+#include "platform/Desktop.h"
+#include "platform/Device.h"
+
+namespace mirrowen {
+
+namespace {
+
+constexpr double kLogoTime = 0.4;
+constexpr double kLogoFadeTime = 0.3;
+constexpr double kPollTime = 0.1;
+
+} // namespace
+
+Main::Main()
+{
+    GAME_VERSION_STR = getAppVersionStr();
+    GAME_VERSION = getVersionNum(GAME_VERSION_STR);
+    LANG = langForLocale(device().desktop.localeName());
+    setAdid(debug ? "test_adid" : device().desktop.advertisingId());
+    if (!debug)
+        AdMgr::getInstance().preLoad();
+
+    showLogo();
+    engine().plain().add<PopExit>().setMain(*this);
+    SoundMgr::getInstance().init();
+}
+
+void Main::touchableGame(bool touchable)
+{
+    if (game_)
+        game_->setTouchable(touchable);
+}
+
+void Main::showLogo()
+{
+    logo_ = engine().plain().add<ScreenFit>();
+    logo_->add<Image>(Frame::of(Assets::create("logo"))).setSize(kStageWidth, kStageHeight);
+    delayedCall(*this, kLogoTime, [this] { logoTimeOver_ = true; });
+}
+
+void Main::setAdid(std::string id)
+{
+    AD_ID = std::move(id);
+    delayedCall(*this, kPollTime, [this] { createRoot(); });
+}
+
+void Main::createRoot()
+{
+    game_ = engine().stage().add<Game>();
+    game_->setMain(*this);
+
+    Game& root = *game_;
+    engine().backKey.connect(root, [&root] { root.actBackKey(); });
+    engine().deactivated.connect(root, [&root] { root.pauseGame(); });
+    engine().activated.connect(root, [&root] { root.continueGame(); });
+    if (!engine().active())
+        root.pauseGame(); // the window was minimised before there was anyone to tell
+    leaveLogoWhenReady();
+}
+
+void Main::leaveLogoWhenReady()
+{
+    if (!logoTimeOver_) {
+        delayedCall(*this, kPollTime, [this] { leaveLogoWhenReady(); });
+        return;
+    }
+    logo_->tween(kLogoFadeTime).brightness(1).onComplete(*this, [this] {
+        logo_->removeFromParent();
+        game_->init();
+    });
+    ConnectMgr::getInstance().chkVersion();
+}
+
+} // namespace mirrowen

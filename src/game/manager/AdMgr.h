@@ -1,0 +1,18 @@
+// The advertising manager.
+#pragma once
+
+#include "game/main/Singleton.h"
+
+namespace mirrowen {
+
+class AdMgr : public Singleton<AdMgr> {
+public:
+    void preLoad() {}
+    bool showFullBanner(double /*chance*/ = -1) { return false; }
+    void showExit() {}
+    void showMediumAd(bool) {}
+    bool hasVideoAd() const { return false; }
+    bool chkVideoDelay() const { return true; }
+};
+
+} // namespace mirrowen

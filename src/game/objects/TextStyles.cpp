@@ -1,0 +1,42 @@
+#include "game/objects/TextStyles.h"
+
+#include "game/main/MainConfig.h"
+
+namespace mirrowen {
+
+namespace {
+
+constexpr double kJapaneseReduction = 2;
+constexpr double kOutlinePerPoint = 0.11;
+constexpr double kThinnestOutline = 1.5;
+
+} // namespace
+
+TextStyle bodyText(double size, Color color, Anchor align)
+{
+    if (MainConfig::LANG == Lang::Ja)
+        return {.size = size - kJapaneseReduction, .color = color, .align = align, .font = TextStyle::Font::Default};
+    return {.size = size, .color = color, .align = align};
+}
+
+TextStyle boldText(double size, Color color, Anchor align)
+{
+    TextStyle style = bodyText(size, color, align);
+    style.bold = true;
+    return style;
+}
+
+TextStyle outlinedText(double size, Color color, Anchor align)
+{
+    TextStyle style = boldText(size, color, align);
+    style.outline = {kInk, std::max(kThinnestOutline, size * kOutlinePerPoint)};
+    return style;
+}
+
+TextStyle withMarkup(TextStyle style)
+{
+    style.markup = true;
+    return style;
+}
+
+} // namespace mirrowen

@@ -1,0 +1,22 @@
+// The contest entry popup.
+#pragma once
+
+#include "game/ui/Popup.h"
+
+namespace mirrowen {
+
+class PopContest : public Popup {
+public:
+    using Popup::Popup;
+
+    void init() {}
+    void reopen() override { init(); }
+    void hide() override { hide(true); }
+    void hide(bool /*reopen*/) {}
+    void destroy() {}
+
+private:
+    void buildContents() override {}
+};
+
+} // namespace mirrowen

@@ -1,0 +1,19 @@
+// The contest rankings.
+#pragma once
+
+#include "game/ui/Popup.h"
+
+namespace mirrowen {
+
+class PopRank : public Popup {
+public:
+    using Popup::Popup;
+
+    void init() {}
+    void hide() override {}
+
+private:
+    void buildContents() override {}
+};
+
+} // namespace mirrowen

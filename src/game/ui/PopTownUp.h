@@ -1,0 +1,19 @@
+// The town level-up popup.
+#pragma once
+
+#include "game/ui/Popup.h"
+
+namespace mirrowen {
+
+class PopTownUp : public Popup {
+public:
+    using Popup::Popup;
+
+    void init() {}
+    void hide() override {}
+
+private:
+    void buildContents() override {}
+};
+
+} // namespace mirrowen
