@@ -4,16 +4,15 @@
 
 #include "game/gameManager/NoticeData.h"
 #include "game/gameManager/RankData.h"
+#include "game/main/Singleton.h"
 
 #include <array>
 #include <cstdint>
 
 namespace mirrowen {
 
-class BoardMgr {
+class BoardMgr : public Singleton<BoardMgr> {
 public:
-    static BoardMgr& getInstance();
-
     struct ContestPoint {
         ContestType contest;
         int total = 0;
@@ -34,7 +33,7 @@ public:
     std::string getRankLimitTime() const;
     static std::string getLimitTimeTxt(std::int64_t seconds);
 
-    void setRankList(ContestType contest, RankType type, Ranking ranking);
+    void setRankList(ContestType contest, RankType type, Ranking fetched);
     const RankList* getRankList(ContestType contest, RankType type) const; // null until fetched
     void clearRank(ContestType contest, RankType type);
     int myRank(ContestType contest, RankType type) const { return ranking(contest, type).myRank; }
@@ -48,7 +47,7 @@ public:
     // The favourites always hold the player's own row as well.
     void initFavList(RankList rows);
     bool isFavList(std::string_view custno) const;
-    void addFavList(std::string custno, std::string nick, std::string thumb, int likepoint, int townExp);
+    void addFavList(std::string custno, std::string nick, std::string thumb, int likepoint, std::int64_t townExp);
     void removeFavList(std::string_view custno);
     void updateFavRank();
 
@@ -64,6 +63,7 @@ public:
     void forgetAccount();
 
 private:
+    friend Singleton;
     BoardMgr() = default;
 
     Ranking& ranking(ContestType contest, RankType type);

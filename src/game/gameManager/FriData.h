@@ -1,6 +1,7 @@
 // Another player, as far as a ranking, a search or the random queue tells of them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace mirrowen {
@@ -8,8 +9,8 @@ namespace mirrowen {
 struct FriData {
     std::string custno;
     std::string nick;
-    std::string thumb; // path on the image host, empty without a photo
-    int exp = 0;       // town experience
+    std::string thumb;    // path on the image host, empty without a photo
+    std::int64_t exp = 0; // town experience
     int likepoint = 0;
 };
 

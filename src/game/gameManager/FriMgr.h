@@ -3,33 +3,27 @@
 #pragma once
 
 #include "game/gameManager/FriData.h"
+#include "game/gameManager/Records.h"
+#include "game/main/Singleton.h"
 
 #include <deque>
-#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace mirrowen {
 
-class AnimalData;
-class ItemData;
-class TownData;
-
-class FriMgr {
+class FriMgr : public Singleton<FriMgr> {
 public:
     static constexpr int MAX_FRI_POP = 2; // help bubbles in one visit
 
-    static FriMgr& getInstance();
-
     struct Town {
-        std::vector<std::shared_ptr<TownData>> plots;
-        std::vector<std::shared_ptr<AnimalData>> animals;
-        std::vector<std::shared_ptr<ItemData>> items;
+        TownList plots;
+        AnimalList animals;
+        ItemList items;
     };
 
     // Both ask the server for a town. The visited player stays the same until that town has arrived.
-    void goRankFri(FriData player);
+    void goRankFri(const FriData& player);
     bool goRandFri(); // false when a list of players had to be asked for first
 
     void inputRandFriId(const std::vector<FriData>& players);
@@ -38,10 +32,10 @@ public:
     // Starts the visit.
     void setTempFriData(FriData player, Town town);
 
-    const std::vector<std::shared_ptr<TownData>>& getTownDataAll() const { return town_.plots; }
-    std::shared_ptr<TownData> getTownDataIdx(int idx) const;
-    std::vector<std::shared_ptr<AnimalData>> getFarmAnimalData(int farmIdx) const; // highest level first
-    std::shared_ptr<ItemData> getItemDataAsIdx(int idx) const;
+    const TownList& getTownDataAll() const { return town_.plots; }
+    TownPtr getTownDataIdx(int idx) const;
+    AnimalList getFarmAnimalData(int farmIdx) const; // highest level first
+    ItemPtr getItemDataAsIdx(int idx) const;
 
     // The bubble, if any, for a cage with that many animals and that waiting heart. Each call uses up chances.
     std::optional<int> chkFriPop(int animalCount, std::string_view help);
@@ -50,11 +44,12 @@ public:
     const std::string& custno() const { return visited_.custno; }
     const std::string& nick() const { return visited_.nick; }
     const std::string& thumb() const { return visited_.thumb; }
-    int exp() const { return visited_.exp; }
+    std::int64_t exp() const { return visited_.exp; }
     int likepoint() const { return visited_.likepoint; }
     int townLv() const;
 
 private:
+    friend Singleton;
     FriMgr() = default;
 
     bool rollHeartBubble();

@@ -1,6 +1,7 @@
 // One server notice: an announcement, a special offer or an event switch.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,8 @@ struct NoticeData {
     static constexpr std::string_view kFreeTimeEvent = "free_t_evt";
 
     std::string type;
-    int sdate = 0;
-    int edate = 0;
+    std::int64_t sdate = 0;
+    std::int64_t edate = 0;
     std::string desc_k; // the Korean text, or the picture's file name
     std::string desc_e; // the same for every other language
     std::string data;

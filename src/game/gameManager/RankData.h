@@ -1,6 +1,7 @@
 // One row of a contest ranking or a like list, and the names of those lists.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct RankData {
     std::string nick;
     std::string thumb; // path on the image host, empty without a photo
     int score = 0;
-    int town_exp = 0;
+    std::int64_t town_exp = 0;
     int likepoint = 0;
 };
 

@@ -4,8 +4,10 @@
 
 #include "game/gameManager/FriData.h"
 #include "game/gameManager/RankData.h"
+#include "game/gameManager/Records.h"
+#include "game/main/Singleton.h"
 #include "game/net/Messages.h"
-#include "platform/Owner.h"
+#include "platform/Signal.h"
 
 #include <memory>
 #include <optional>
@@ -13,14 +15,13 @@
 
 namespace mirrowen {
 
-class AnimalData;
-class ItemData;
-class TownData;
+namespace net {
+class Link;
+class Reply;
+} // namespace net
 
-class ConnectMgr {
+class ConnectMgr : public Singleton<ConnectMgr> {
 public:
-    static ConnectMgr& getInstance();
-
     // Start-up and account
     void chkVersion();
     void chkUserDataDB();
@@ -38,11 +39,12 @@ public:
     void saveOneAnimalSync(const AnimalData& animal);
     void sellAnimal(const AnimalData& animal);
     void saveFarmAnimal(int animalIdx, int farmIdx, CageMove dir);
-    void evolAnimal(const AnimalData& target, const AnimalData& material, int priceType, int price);
+    void evolAnimal(const AnimalData& target, const AnimalData& material, int priceType, std::int64_t price);
     void updateCollectData();
 
     // Town
-    void buyTown(TownPurchase purchase, int townIdx, int lv, int price, bool townYN, std::string_view area = {});
+    void buyTown(TownPurchase purchase, int townIdx, int lv, std::int64_t price, bool townYN,
+                 std::string_view area = {});
     void changeTown(const TownData& selected, const TownData& target);
     void sellFarm(const TownData& cage);
     void getDecoRuby(int lv, int x, int y);
@@ -58,24 +60,26 @@ public:
     // Items
     void saveAnimalItem(int animalIdx, int itemIdx, int wearerIdx);
     void sellItem(const ItemData& item);
-    void upgradeItem(const ItemData& item, const std::vector<int>& materialIdxs, int lv, int exp, int price);
+    void upgradeItem(const ItemData& item, const std::vector<int>& materialIdxs, ItemProgress target,
+                     std::int64_t price);
 
     // Rewards
     void connAttend();
     void saveQuestData(int category, int index, int claimedLv);
     void getUpRuby();
-    void getVideoAdReward(VideoNetwork network, VideoReward kind, int value = 0);
+    void getVideoAdReward(VideoNetwork network, VideoReward kind, std::int64_t value = 0);
     void chkShareEvt();
 
     // Park, contests and the tutorial's end
-    void startPark(int course, const AnimalData& animal, int price);
+    void startPark(int course, const AnimalData& animal, std::int64_t price);
     void getParkReward(int course);
-    void startContest(ContestType contest, const std::vector<std::shared_ptr<AnimalData>>& lineUp, int price);
+    void startContest(ContestType contest, const AnimalList& lineUp, std::int64_t price);
     void endContest(ContestType contest, const ContestReport& report);
-    void removeLimitContest(int animalIdx, int price);
+    void removeLimitContest(int animalIdx, std::int64_t price);
     void endTutorial2();
 
-    // A contest's result and the tutorial's end are held until the server has answered them.
+    // A contest's result and the tutorial's end are held until the server has answered them. One is unsent from its
+    // failed transfer until resave(), which "conn_resave" therefore calls before its box closes.
     bool hasUnsentRequest() const;
     void resave();
 
@@ -86,7 +90,7 @@ public:
     void removeLikeData(std::string_view custno);
     void findUserData(std::string_view custno);
     void getRandFriIdList(NextAct next = NextAct::None);
-    void getFriData(FriData player);
+    void getFriData(const FriData& player);
     void sendHeart(int townIdx);
     void getHeart(int townIdx);
 
@@ -97,8 +101,18 @@ public:
     // After a local wipe: whatever is still on its way for the wiped account is dropped.
     void forgetAccount();
 
+    // The server has accepted the tutorial's end, and the model holds the real account.
+    Signal<> tutorialEnded;
+
 private:
-    ConnectMgr() = default;
+    friend Singleton;
+    ConnectMgr();
+    ~ConnectMgr();
+
+    void applyVersion(const net::Reply& reply);
+
+    std::unique_ptr<net::Link> link_;
+    std::string moreGamesLink_;
 };
 
 } // namespace mirrowen

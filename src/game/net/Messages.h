@@ -1,6 +1,11 @@
 // What screens and popups hand to ConnectMgr, and what it hands back to them, where that is more than a number.
 #pragma once
 
+#include "game/gameManager/tables/ItemRules.h"
+#include "game/gameManager/tables/Stats.h"
+
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,11 +21,18 @@ enum class VideoReward { Ruby, Gold, Feed, Heart, Power };
 // What follows a list of random players.
 enum class NextAct { None, GoFri };
 
+struct ItemUpgrade {
+    int itemIdx = 0;
+    ItemProgress progress;
+    Stats stats;
+    std::vector<int> materialIdxs;
+};
+
 // What a finished match earned.
 struct ContestReport {
     int score = 0;
-    int gold = 0;
-    int ruby = 0;
+    std::int64_t gold = 0;
+    std::int64_t ruby = 0;
     int usepower = 0;
     int point = 0;
     int exp = 0;
@@ -30,7 +42,7 @@ struct ContestReport {
 struct ContestOpponent {
     std::string nick;
     std::string user_thumb;
-    std::vector<std::string> animals; // always three
+    std::array<std::string, 3> animals;
 };
 
 struct ContestStanding {
@@ -49,10 +61,10 @@ struct ContestStanding {
 
 // The amounts that a park walk or a share event lists in its message.
 struct RewardSummary {
-    int gold = 0;
-    int feed = 0;
-    int exp = 0;
-    int ruby = 0;
+    std::int64_t gold = 0;
+    std::int64_t feed = 0;
+    std::int64_t exp = 0;
+    std::int64_t ruby = 0;
     int p = 0;  // power-ups
     int a1 = 0; // draw coupons: animal and item, tiers 1 and 2
     int a2 = 0;

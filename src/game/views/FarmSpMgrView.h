@@ -16,6 +16,9 @@ public:
 
     // Takes the sprite out of the scene and the registry. It may be empty.
     virtual void removeAnimal(Ref<AnimalAniView> sprite) = 0;
+
+    // Rebuilds the sprites from the animals that live in the shown cage now.
+    virtual void updateFarmAnimal() = 0;
 };
 
 } // namespace mirrowen

@@ -39,6 +39,7 @@ public:
 
     virtual std::string_view getNowScreen() const = 0; // one of ScreenKey
     virtual void showCustomPopup(std::string_view key, const PopupArg& arg = {}) = 0;
+    virtual void gotoFriTown() = 0; // to the town that FriMgr holds
     virtual void showTutorial(std::string_view step) = 0;
     virtual void updateTopQuestNewMark() = 0;
 };

@@ -1,0 +1,289 @@
+// From the version check into the town, and everything that creates, renames, moves or closes an account.
+#include "game/gameManager/AnimalMgr.h"
+#include "game/gameManager/BoardMgr.h"
+#include "game/gameManager/DataMgr.h"
+#include "game/gameManager/FreeMgr.h"
+#include "game/gameManager/ItemMgr.h"
+#include "game/gameManager/QuestMgr.h"
+#include "game/gameManager/SaveMgr.h"
+#include "game/gameManager/TownMgr.h"
+#include "game/main/MainConfig.h"
+#include "game/net/ConnectMgr.h"
+#include "game/net/Decode.h"
+#include "game/net/Hosts.h"
+#include "game/net/Link.h"
+#include "game/views/AdMgrView.h"
+#include "game/views/HouseAdMgrView.h"
+#include "game/views/IntroView.h"
+#include "game/views/PopDataCodeView.h"
+#include "game/views/PopSetupView.h"
+#include "game/views/Views.h"
+#include "platform/Desktop.h"
+#include "platform/Device.h"
+
+namespace mirrowen {
+
+using namespace net;
+
+namespace {
+
+constexpr std::string_view kGameInfo = "gameinfo";
+constexpr std::string_view kContinueGameInfo = "continue_user_db_gameinfo";
+
+// "KR" of "ko_KR" or "ko-KR".
+std::string deviceRegion()
+{
+    const std::string locale = device().desktop.localeName();
+    const auto separator = locale.find_last_of("_-");
+    return separator == std::string::npos ? std::string() : locale.substr(separator + 1);
+}
+
+void configureAdvertising(const Reply& reply)
+{
+    if (const auto& banner = views().houseAdMgr) {
+        banner->init(reply["housead_list"].rows(decode::houseAd), reply["housead_path"].text(),
+                     reply["housead_time"].integer(), reply["housealert_prob"].real());
+    }
+    if (const auto& ads = views().adMgr)
+        ads->init(decode::adSettings(reply.result()));
+}
+
+// A success that names no account is none.
+Handler withCustno(Message failure, std::function<void(const std::string& custno, const Reply&)> handler)
+{
+    return [failure, handler = std::move(handler)](const Reply& reply) {
+        const std::string custno = reply["custno"].text();
+        if (custno.empty())
+            failure();
+        else
+            handler(custno, reply);
+    };
+}
+
+void storeCustno(std::string_view custno)
+{
+    SaveMgr::getInstance().setCustno(custno);
+    SaveMgr::getInstance().saveCustnoLocal();
+}
+
+std::vector<BoardMgr::ContestPoint> contestPoints(Value list)
+{
+    std::vector<BoardMgr::ContestPoint> points;
+    for (const Value& row : list.items()) {
+        const auto contest = decode::contestType(row["contest_type"]);
+        if (contest && row["contest_type"].isNumber())
+            points.push_back({*contest, row["total"].integer()});
+    }
+    return points;
+}
+
+// The clock comes before all that reads it, the town's level before its plots, and items before those who wear them.
+void loadModel(std::string_view flag, const Reply& reply)
+{
+    auto& board = BoardMgr::getInstance();
+    board.setSvrTime(reply["svrtime"].amount());
+    DataMgr::getInstance().setUserInfo(flag, decode::userInfo(reply["user_info"]));
+    FreeMgr::getInstance().setFreeInfo(decode::freeInfo(reply["free_info"]));
+    QuestMgr::getInstance().initData(decode::questInfo(reply["quest_info"]));
+    board.initMyTotalPoint(contestPoints(reply["contest_point"]));
+    TownMgr::getInstance().initTownData(reply["town_list"].rows(decode::plot));
+    ItemMgr::getInstance().initItemData(reply["item_list"].rows(decode::item));
+    AnimalMgr::getInstance().initMyAnimalData(reply["animal_list"].rows(decode::listedAnimal));
+    board.initFavList(decode::rankList(reply["fav_list"]));
+    board.setNoticeData(reply["notice"].rows(decode::notice));
+}
+
+void enterGame(std::string_view flag, const std::string& custno, const Reply& reply)
+{
+    // Without these two there is no game to enter, and the local files would be overwritten with zeros.
+    if (!reply["user_info"].isObject() || !reply["town_list"].isList()) {
+        kCannotStart();
+        return;
+    }
+    if (reply["user_info"]["reset_flag"].text() == "Y")
+        SaveMgr::getInstance().resetAllLocal();
+    // A number stored any sooner would make the next start a plain load, which finds no gold or feed on the device.
+    if (flag == kContinueGameInfo)
+        storeCustno(custno);
+    loadModel(flag, reply);
+    if (const auto& intro = views().intro) {
+        showCover(); // until the title screen has opened the town
+        intro->chkAndGoGame();
+    }
+}
+
+Action gameInfo(std::string_view flag, const std::string& custno)
+{
+    return {
+        .flag = flag,
+        .keys = {{"custno", custno}, {"platform", MainConfig::PLATFORM}, {"ver", MainConfig::GAME_VERSION}},
+        .envelope = Envelope::Bare,
+        .onSuccess = [flag, custno](const Reply& reply) { enterGame(flag, custno, reply); },
+        .refusals = {{kRefused, wipeAccount}},
+        .otherwise = kCannotStart,
+        .onLost = kCannotStart,
+    };
+}
+
+void applyProfile(const Reply& reply)
+{
+    SaveMgr::getInstance().setNick(reply["nick"].text());
+    DataMgr::getInstance().userThumb = reply["user_thumb"].text();
+}
+
+void restoreProfile()
+{
+    if (const auto& setup = views().popSetup)
+        setup->restoreProfile();
+}
+
+void reportLostProfile()
+{
+    restoreProfile();
+    kStay();
+}
+
+void afterLogout(const Reply&)
+{
+    if (const auto& setup = views().popSetup)
+        setup->afterLogout();
+}
+
+void afterReset(const Reply&)
+{
+    if (const auto& setup = views().popSetup)
+        setup->afterReset();
+}
+
+void showDataCode(const Reply& reply)
+{
+    if (const auto& popup = views().popDataCode)
+        popup->init(PopDataCodeView::Mode::GetCode, reply["data_code"].text());
+}
+
+} // namespace
+
+void ConnectMgr::chkVersion()
+{
+    const Fields info{{"gid", MainConfig::GAME_ID},
+                      {"flag", "verchk"},
+                      {"platform", MainConfig::PLATFORM},
+                      {"pub", MainConfig::GAME_PUB}};
+    const Fields value{{"adid", MainConfig::AD_ID},
+                       {"lang", langCode(MainConfig::LANG)},
+                       {"country", deviceRegion()},
+                       {"ver", MainConfig::GAME_VERSION}};
+    link_->send(formPost(hosts().versionUrl(MainConfig::PLATFORM), {{"info", info}, {"value", value}}),
+                {.otherwise = [this](const Reply& reply) { applyVersion(reply); }, .onLost = kCannotStart});
+}
+
+void ConnectMgr::applyVersion(const Reply& reply)
+{
+    moreGamesLink_ = reply["link_more_android"].text();
+    const std::string newest = reply["version"].text();
+    if (MainConfig::GAME_VERSION < MainConfig::getVersionNum(newest)) {
+        showMessage("ver_err", newest);
+        return;
+    }
+    configureAdvertising(reply);
+    if (!SaveMgr::getInstance().loadCustnoLocal())
+        chkUserDataDB();
+}
+
+void ConnectMgr::chkUserDataDB()
+{
+    const auto recordAccount = [](const std::string& custno, const Reply& reply) {
+        SaveMgr::getInstance().setTempUser(custno, reply["nick"].text());
+    };
+    link_->send({
+        .flag = "chk_user_db",
+        .keys = {{"adid", MainConfig::AD_ID}},
+        .envelope = Envelope::Bare,
+        .onSuccess = withCustno(kCannotStart, recordAccount),
+        .otherwise = kCannotStart,
+        .onLost = kCannotStart,
+    });
+}
+
+void ConnectMgr::newUserDataDB(std::string_view nick)
+{
+    const auto loadAccount = [this](const std::string& custno, const Reply&) {
+        storeCustno(custno);
+        getGameInfo();
+    };
+    link_->send({
+        .flag = "new_user_db",
+        .keys = {{"adid", MainConfig::AD_ID}, {"t_nick", nick}},
+        .envelope = Envelope::Bare,
+        .onSuccess = withCustno(kCannotStart, loadAccount),
+        .otherwise = kCannotStart,
+        .onLost = kCannotStart,
+    });
+}
+
+void ConnectMgr::continueUserDataDB()
+{
+    if (const auto& found = SaveMgr::getInstance().getTempUser())
+        link_->send(gameInfo(kContinueGameInfo, found->custno));
+}
+
+void ConnectMgr::getGameInfo()
+{
+    link_->send(gameInfo(kGameInfo, SaveMgr::getInstance().getCustno().value_or("")));
+}
+
+void ConnectMgr::saveUserNick(std::string_view nick, std::optional<std::string> photoPng)
+{
+    HttpRequest request{
+        .url = hosts().uploadUrl(),
+        .method = HttpRequest::Method::MultipartPost,
+        .fields = {{"flag", "save_user_db"},
+                   {"t_custno", SaveMgr::getInstance().getCustno().value_or("")},
+                   {"t_nick", std::string(nick)}},
+    };
+    if (photoPng)
+        request.file = {.field = "img", .fileName = "img", .contentType = "image/png", .bytes = std::move(*photoPng)};
+    link_->send(std::move(request), {
+                                        .onSuccess = applyProfile,
+                                        .otherwise = [](const Reply&) { restoreProfile(); },
+                                        .onLost = reportLostProfile,
+                                    });
+}
+
+void ConnectMgr::saveTempStatus()
+{
+    link_->send({.flag = "save_temp_status", .envelope = Envelope::Wallet, .onSuccess = afterLogout});
+}
+
+void ConnectMgr::resetUser()
+{
+    link_->send({.flag = "reset_user", .onSuccess = afterReset});
+}
+
+void ConnectMgr::getDataCode()
+{
+    link_->send({
+        .flag = "get_data_code",
+        .envelope = Envelope::Wallet,
+        .onSuccess = showDataCode,
+        .otherwise = wipeAccount,
+    });
+}
+
+void ConnectMgr::setDataCode(std::string_view code)
+{
+    constexpr Message kWrongCode{"err_data_code"};
+    const auto adoptAccount = [this](const std::string& custno, const Reply&) {
+        SaveMgr::getInstance().setTempUser(custno, "");
+        continueUserDataDB();
+    };
+    link_->send({
+        .flag = "set_data_code",
+        .keys = {{"code", code}, {"adid", MainConfig::AD_ID}},
+        .envelope = Envelope::Bare,
+        .onSuccess = withCustno(kWrongCode, adoptAccount),
+        .otherwise = kWrongCode,
+    });
+}
+
+} // namespace mirrowen
