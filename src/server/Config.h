@@ -13,6 +13,12 @@ namespace mirrowen::server {
 struct Notice {
     static constexpr int kAnyVersion = 999'999'999;
 
+    // The types that the server acts on. The others it only passes along.
+    static constexpr std::string_view kAnimalGift = "sp_anim_1";
+    static constexpr std::string_view kItemGift = "sp_item_1";
+    static constexpr std::string_view kShareEvent = "share_evt";
+    static constexpr std::string_view kFreeDrawEvent = "free_t_evt";
+
     std::string type;
     std::int64_t start = 0; // seconds since 1970
     std::int64_t end = 0;   // 0: it never ends

@@ -1,0 +1,161 @@
+#include "server/store/Database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace mirrowen::server {
+namespace {
+
+constexpr int kBusyWaitMillis = 1000;
+
+// SQLite would make the file readable to all, and its side files copy the mode.
+void createPrivately(const std::filesystem::path& file)
+{
+    // Never opens a file that exists: closing it would drop the locks of this process's other connections.
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0)
+        ::close(descriptor);
+    else if (errno != EEXIST)
+        throw StoreError(std::generic_category().message(errno));
+}
+
+// SQLite takes a null pointer for NULL, and an empty view may hold one.
+const char* dataOf(std::string_view text)
+{
+    return text.empty() ? "" : text.data();
+}
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file)
+{
+    createPrivately(file);
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(connection);
+    if (status != SQLITE_OK)
+        throw StoreError(sqlite3_errstr(status));
+    sqlite3_busy_timeout(connection, kBusyWaitMillis);
+    // Only an empty file changes its journal mode, so that needs no syncing. From then on a commit has reached
+    // the operating system when it returns: it outlives the process, and a power cut cannot corrupt the file.
+    script("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+}
+
+void Database::script(const char* sql)
+{
+    if (sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw StoreError(sqlite3_errmsg(connection_.get()));
+}
+
+int Database::lastRowId() const
+{
+    return static_cast<int>(sqlite3_last_insert_rowid(connection_.get()));
+}
+
+sqlite3_stmt* Database::statement(std::string_view sql)
+{
+    auto& cached = statements_[sql];
+    if (!cached) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v3(connection_.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                               &prepared, nullptr) != SQLITE_OK)
+            throw StoreError(sqlite3_errmsg(connection_.get()));
+        cached.reset(prepared);
+    }
+    return cached.get();
+}
+
+void Database::Closer::operator()(sqlite3* connection) const
+{
+    sqlite3_close(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+Database::Query::~Query()
+{
+    sqlite3_reset(statement_);
+}
+
+bool Database::Query::step()
+{
+    column_ = 0;
+    const int status = sqlite3_step(statement_);
+    if (status != SQLITE_ROW && status != SQLITE_DONE)
+        check(status);
+    return status == SQLITE_ROW;
+}
+
+void Database::Query::bind(std::int64_t value)
+{
+    check(sqlite3_bind_int64(statement_, ++parameter_, value));
+}
+
+void Database::Query::bind(std::string_view text)
+{
+    check(sqlite3_bind_text64(statement_, ++parameter_, dataOf(text), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Database::Query::bind(Blob blob)
+{
+    check(sqlite3_bind_blob64(statement_, ++parameter_, dataOf(blob.bytes), blob.bytes.size(), SQLITE_TRANSIENT));
+}
+
+void Database::Query::read(std::int64_t& value)
+{
+    value = sqlite3_column_int64(statement_, column_++);
+}
+
+void Database::Query::read(int& value)
+{
+    value = sqlite3_column_int(statement_, column_++);
+}
+
+void Database::Query::read(bool& value)
+{
+    value = sqlite3_column_int(statement_, column_++) != 0;
+}
+
+void Database::Query::read(std::string& bytes)
+{
+    if (const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column_)))
+        bytes.assign(data, sqlite3_column_bytes(statement_, column_));
+    ++column_;
+}
+
+void Database::Query::check(int status) const
+{
+    if (status != SQLITE_OK)
+        throw StoreError(sqlite3_errmsg(sqlite3_db_handle(statement_)));
+}
+
+Transaction::Transaction(Database& database) : database_(database)
+{
+    database_.run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (committed_)
+        return;
+    try {
+        database_.run("ROLLBACK");
+    } catch (const StoreError&) {
+        // After a full disk or an I/O error SQLite has rolled back by itself.
+    }
+}
+
+void Transaction::commit()
+{
+    database_.run("COMMIT");
+    committed_ = true;
+}
+
+} // namespace mirrowen::server

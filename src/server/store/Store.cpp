@@ -1,0 +1,89 @@
+#include "server/store/Store.h"
+
+#include "server/store/Schema.h"
+
+#include <fmt/core.h>
+
+namespace mirrowen::server {
+namespace {
+
+std::filesystem::path fileIn(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw StoreError(error.message());
+    return folder / "server.sqlite";
+}
+
+} // namespace
+
+Store::Store(const std::filesystem::path& folder)
+try : database_(fileIn(folder)) {
+    Transaction change = transaction();
+    prepareSchema(database_);
+    change.commit();
+} catch (const StoreError& error) {
+    throw StoreError(fmt::format("cannot keep the server's data in {}: {}", folder.string(), error.what()));
+}
+
+std::vector<CollectionEntry> Store::collection(int custno)
+{
+    return database_.all<CollectionEntry>("SELECT code, max_lv FROM collection WHERE owner = ?", custno);
+}
+
+void Store::collect(const Animal& animal)
+{
+    database_.run("INSERT INTO collection VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET max_lv = ?3 WHERE max_lv < ?3",
+                  animal.owner, animal.code, animal.lv);
+}
+
+bool Store::hasTakenGift(int custno, std::string_view name)
+{
+    return database_.one<int>("SELECT 1 FROM gifts WHERE owner = ? AND name = ?", custno, name).has_value();
+}
+
+void Store::takeGift(int custno, std::string_view name)
+{
+    database_.run("INSERT INTO gifts VALUES (?, ?)", custno, name);
+}
+
+void Store::countClick(std::string_view code)
+{
+    database_.run("INSERT INTO clicks VALUES (?, 1) ON CONFLICT DO UPDATE SET count = count + 1", code);
+}
+
+void Store::forgetProgress(int custno)
+{
+    social().forgetLikes(custno);
+    boards().removePlayer(custno);
+    for (const char* sql : {
+             "DELETE FROM plots WHERE owner = ?",
+             "DELETE FROM animals WHERE owner = ?",
+             "DELETE FROM items WHERE owner = ?",
+             "DELETE FROM walks WHERE owner = ?",
+             "DELETE FROM collection WHERE owner = ?",
+             "DELETE FROM gifts WHERE owner = ?",
+             "DELETE FROM matches WHERE id = ?",
+             "DELETE FROM line_ups WHERE owner = ?",
+             "DELETE FROM hearts_due WHERE owner = ?",
+             "DELETE FROM photos WHERE owner = ?",
+             "DELETE FROM codes WHERE owner = ?",
+         })
+        database_.run(sql, custno);
+}
+
+std::string Store::sqlFor(std::string_view pattern, std::string_view table)
+{
+    return fmt::format(fmt::runtime(pattern), table);
+}
+
+std::string Store::replaceSql(std::string_view table, std::size_t columns)
+{
+    std::string sql = sqlFor("REPLACE INTO {} VALUES (NULLIF(?, 0)", table);
+    for (std::size_t column = 1; column < columns; ++column)
+        sql += ", ?";
+    return sql + ")";
+}
+
+} // namespace mirrowen::server

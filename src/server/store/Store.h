@@ -1,0 +1,78 @@
+// Everything the server remembers, in one SQLite file of its data folder. It keeps the players' own records itself
+// and hands out the stores of the other topics. It knows no rule of the game, and it is for one thread at a time.
+#pragma once
+
+#include "server/store/Database.h"
+#include "server/store/Identities.h"
+#include "server/store/Leaderboards.h"
+#include "server/store/LineUps.h"
+#include "server/store/Records.h"
+#include "server/store/SocialStore.h"
+
+namespace mirrowen::server {
+
+class Store {
+public:
+    // Makes the folder and the file if they are missing. Throws StoreError, naming the folder.
+    explicit Store(const std::filesystem::path& folder);
+
+    Transaction transaction() { return Transaction(database_); }
+
+    Identities identities() { return Identities(database_); }
+    Leaderboards boards() { return Leaderboards(database_); }
+    LineUps lineUps() { return LineUps(database_); }
+    SocialStore social() { return SocialStore(database_); }
+
+    template <Record R>
+    std::optional<R> find(int id)
+    {
+        static const std::string sql = sqlFor("SELECT * FROM {} WHERE id = ?", R::kTable);
+        return database_.one<R>(sql, id);
+    }
+
+    // Oldest first.
+    template <Record R>
+    std::vector<R> ownedBy(int custno)
+    {
+        static const std::string sql = sqlFor("SELECT * FROM {} WHERE owner = ? ORDER BY id", R::kTable);
+        return database_.all<R>(sql, custno);
+    }
+
+    // Gives a new record its id. Saving an animal also enters its level in the owner's collection.
+    template <Record R>
+    void save(R& record)
+    {
+        static const std::string sql = replaceSql(R::kTable, std::tuple_size_v<decltype(record.columns())>);
+        database_.run(sql, record);
+        record.id = database_.lastRowId();
+        if constexpr (std::is_same_v<R, Animal>)
+            collect(record);
+    }
+
+    template <Record R>
+    void remove(const R& record)
+    {
+        static const std::string sql = sqlFor("DELETE FROM {} WHERE id = ?", R::kTable);
+        database_.run(sql, record.id);
+    }
+
+    std::vector<CollectionEntry> collection(int custno);
+
+    bool hasTakenGift(int custno, std::string_view name);
+    void takeGift(int custno, std::string_view name);
+
+    void countClick(std::string_view code);
+
+    // Deletes all that a player has built, owns and has scored. The player's row and device link stay.
+    void forgetProgress(int custno);
+
+private:
+    static std::string sqlFor(std::string_view pattern, std::string_view table);
+    static std::string replaceSql(std::string_view table, std::size_t columns);
+
+    void collect(const Animal& animal);
+
+    Database database_;
+};
+
+} // namespace mirrowen::server
