@@ -79,7 +79,8 @@ void dropExtras(httplib::Request& request)
 std::string addressText(const sockaddr_storage& address, socklen_t size)
 {
     std::array<char, NI_MAXHOST> text{};
-    getnameinfo(reinterpret_cast<const sockaddr*>(&address), size, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST);
+    getnameinfo(reinterpret_cast<const sockaddr*>(&address), size, text.data(), text.size(), nullptr, 0,
+                NI_NUMERICHOST);
     return text.data();
 }
 

@@ -17,9 +17,9 @@ namespace mirrowen::server {
 namespace {
 
 constexpr std::array<std::string_view, kNeighbourCount> kNames{
-    "Acorn", "Pebble",  "Clover", "Button", "Pickle", "Maple",  "Biscuit", "Fern",   "Muffin", "Poppy",
-    "Hazel", "Noodle",  "Willow", "Ginger", "Pudding", "Moss",  "Olive",   "Waffle", "Juniper", "Pepper",
-    "Toffee", "Bramble", "Cocoa", "Nutmeg", "Thistle", "Mango", "Sorrel",  "Truffle", "Saffron", "Comet"};
+    "Acorn",  "Pebble",  "Clover", "Button", "Pickle",  "Maple", "Biscuit", "Fern",    "Muffin",  "Poppy",
+    "Hazel",  "Noodle",  "Willow", "Ginger", "Pudding", "Moss",  "Olive",   "Waffle",  "Juniper", "Pepper",
+    "Toffee", "Bramble", "Cocoa",  "Nutmeg", "Thistle", "Mango", "Sorrel",  "Truffle", "Saffron", "Comet"};
 
 constexpr std::array kHabitats{Const::AREA_HOUSE, Const::AREA_WOOD, Const::AREA_LAND, Const::AREA_WATER};
 

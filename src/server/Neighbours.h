@@ -1,5 +1,6 @@
 // The computer neighbours, who keep visits, likes, rankings and contests alive for a lone player.
-// They are ordinary accounts with no device, from a newcomer's strength up to a veteran's, and the same on every server.
+// They are ordinary accounts with no device, from a newcomer's strength up to a veteran's, and the same on every
+// server.
 #pragma once
 
 #include <cstdint>

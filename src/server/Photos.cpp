@@ -78,13 +78,13 @@ std::string neighbourPhoto(int custno)
     const Colour metal = kMetals[custno % kMetals.size()];
     Bitmap face(kPhotoSize, kPhotoSize);
     std::fill_n(face.data(), kPhotoSize * kPhotoSize, kBackdrops[custno % kBackdrops.size()]);
-    fill(face, {30, 16, 1, 5, 1}, kOutline);               // aerial
-    fillOutlined(face, {30, 9, 3, 3, 3}, kLamp);           // its lamp
-    fillOutlined(face, {30, 36, 23, 4, 2}, kLamp);         // ears
-    fillOutlined(face, {30, 36, 18, 15, 8}, metal);        // head
-    fill(face, {22, 33, 2.5, 3.5, 2.5}, kOutline);         // eyes
+    fill(face, {30, 16, 1, 5, 1}, kOutline);        // aerial
+    fillOutlined(face, {30, 9, 3, 3, 3}, kLamp);    // its lamp
+    fillOutlined(face, {30, 36, 23, 4, 2}, kLamp);  // ears
+    fillOutlined(face, {30, 36, 18, 15, 8}, metal); // head
+    fill(face, {22, 33, 2.5, 3.5, 2.5}, kOutline);  // eyes
     fill(face, {38, 33, 2.5, 3.5, 2.5}, kOutline);
-    fill(face, {30, 43, 5, 1.2, 1.2}, kOutline);           // mouth
+    fill(face, {30, 43, 5, 1.2, 1.2}, kOutline); // mouth
     return face.encodePng();
 }
 

@@ -27,7 +27,8 @@ int gradeOf(const Animal& animal)
 
 Stats statsOf(const Item& item)
 {
-    return Stats{item.power, item.energy, item.speed} + Stats::all(ItemRules::getItemPlusStatForLv(item.grade, item.lv));
+    return Stats{item.power, item.energy, item.speed} +
+           Stats::all(ItemRules::getItemPlusStatForLv(item.grade, item.lv));
 }
 
 LineUp lineUpOf(Store& store, int contest, std::span<const Animal> team)

@@ -131,8 +131,8 @@ Json endTutorial(Call& call)
     Json animals = Json::array();
     for (const Animal& animal : call.allOwn<Animal>())
         animals.push_back(newAnimalRow(animal));
-    return totalsWith(player,
-                      {{"gold", player.gold}, {"feed", player.feed}, {"exp", player.townExp}, {"animal_list", animals}});
+    return totalsWith(
+        player, {{"gold", player.gold}, {"feed", player.feed}, {"exp", player.townExp}, {"animal_list", animals}});
 }
 
 // A logout brings only its gold and feed, and a level report nothing: the level follows from the experience.

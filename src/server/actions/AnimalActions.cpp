@@ -22,8 +22,9 @@ int levelReachableByFeeding(const Animal& animal)
 void requireRoom(const Call& call, const Plot& cage, const Animal& newcomer)
 {
     require(isCage(cage) && cage.area == kindCode::area(newcomer.code));
-    const auto others = std::ranges::count_if(
-        call.allOwn<Animal>(), [&](const Animal& animal) { return animal.cage == cage.id && animal.id != newcomer.id; });
+    const auto others = std::ranges::count_if(call.allOwn<Animal>(), [&](const Animal& animal) {
+        return animal.cage == cage.id && animal.id != newcomer.id;
+    });
     require(others < TownRules::getMaxFarmAnimalCnt(cage.lv));
 }
 

@@ -25,8 +25,9 @@ Json rowsOf(const Records& records, ToRow toRow)
 
 Json promotionRow(const Promotion& promotion)
 {
-    return {{"code", promotion.code},         {"url", promotion.url},            {"img", promotion.picture},
-            {"title", promotion.titleKorean}, {"title_e", promotion.titleOther}, {"score", promotion.weight}};
+    return {{"code", promotion.code},          {"url", promotion.url},
+            {"img", promotion.picture},        {"title", promotion.titleKorean},
+            {"title_e", promotion.titleOther}, {"score", promotion.weight}};
 }
 
 Json exitIconRow(const ExitIcon& icon)

@@ -186,7 +186,8 @@ Json finishWalk(Call& call)
 // It takes the place of a contest that was never reported.
 Json startContest(Call& call)
 {
-    Match match{.id = call.player.id, .contest = call.request.integer("contest_type", 0, OutingRules::kContestKinds - 1)};
+    Match match{.id = call.player.id,
+                .contest = call.request.integer("contest_type", 0, OutingRules::kContestKinds - 1)};
     const std::vector<Animal> team = enterTeam(call);
     for (const Animal& animal : team) {
         match.price += OutingRules::contestEntryPrice(animal.lv);

@@ -65,8 +65,9 @@ Json newAnimalRow(const Animal& animal)
 
 Json itemRow(const Item& item)
 {
-    return {{"idx", item.id},   {"itemcode", item.kind}, {"grade", item.grade}, {"lv", item.lv},       {"exp", item.exp},
-            {"dp", item.power}, {"de", item.energy},     {"ds", item.speed},    {"regtime", item.made}};
+    return {{"idx", item.id},    {"itemcode", item.kind}, {"grade", item.grade},
+            {"lv", item.lv},     {"exp", item.exp},       {"dp", item.power},
+            {"de", item.energy}, {"ds", item.speed},      {"regtime", item.made}};
 }
 
 std::string thumbOf(int custno, bool hasPhoto)

@@ -111,7 +111,8 @@ Json draw(Call& call)
     const std::optional<Prize> prize = prizeOf(offer);
     require(prize.has_value());
     Player& player = call.player;
-    const std::int64_t goldTaken = payForDraw(call, offer, prize == Prize::Animal ? player.animalDraws : player.itemDraws);
+    const std::int64_t goldTaken =
+        payForDraw(call, offer, prize == Prize::Animal ? player.animalDraws : player.itemDraws);
     Json rows = Json::array();
     for (int count = 0; count < offer.value; ++count)
         rows.push_back(win(call, *prize, tierOf(offer)));

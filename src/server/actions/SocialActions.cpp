@@ -49,7 +49,8 @@ std::vector<int> somePeople(const Call& call)
 {
     SocialStore social = call.store.social();
     const int lastStart = std::max(kFirstPersonNumber, social.lastPlayerNumber() - kSuggestedPeople + 1);
-    std::vector<int> people = social.settledPlayers(roll(call.random, {kFirstPersonNumber, lastStart}), kSuggestedPeople);
+    std::vector<int> people =
+        social.settledPlayers(roll(call.random, {kFirstPersonNumber, lastStart}), kSuggestedPeople);
     std::erase(people, call.player.id);
     return people;
 }

@@ -25,7 +25,10 @@ public:
 };
 
 template <class T>
-concept Record = requires(T record) { record.columns(); };
+concept Record = requires(T record)
+{
+    record.columns();
+};
 
 // Bytes that are not text.
 struct Blob {
