@@ -34,14 +34,17 @@ Bitmap pattern(int width, int height, std::uint8_t alpha)
 
 Frame fullScreen(std::uint8_t alpha)
 {
-    return Frame::of(pattern(static_cast<int>(kStageWidth) * kDensity, static_cast<int>(kStageHeight) * kDensity, alpha), kDensity);
+    return Frame::of(
+        pattern(static_cast<int>(kStageWidth) * kDensity, static_cast<int>(kStageHeight) * kDensity, alpha), kDensity);
 }
 
 // Its one frame is "piece".
 Atlas atlasOfOne(const std::filesystem::path& layout, int side)
 {
     const int pixels = side * kDensity;
-    const auto frame = fmt::format(R"(<Frame name="piece" width="{0}" height="{0}" density="{1}" frameWidth="{2}" frameHeight="{2}"/>)", pixels, kDensity, side);
+    const auto frame = fmt::format(
+        R"(<Frame name="piece" width="{0}" height="{0}" density="{1}" frameWidth="{2}" frameHeight="{2}"/>)", pixels,
+        kDensity, side);
     return Atlas(writeAtlas(layout, pattern(pixels, pixels, 200), frame));
 }
 
@@ -57,7 +60,8 @@ SkeletonData waver()
                                   .parent = link == 0 ? std::nullopt : std::optional(i - 1),
                                   .joint = Point{static_cast<double>(limb), static_cast<double>(link)} * kBoneSide,
                                   .pictures = {"piece"}});
-        wave.tracks.push_back({i, Track::Channel::Rotation, {{0, 0}, {0.5, 0.3, Ease::QuadOut}, {1, 0, Ease::QuadOut}}});
+        wave.tracks.push_back(
+            {i, Track::Channel::Rotation, {{0, 0}, {0.5, 0.3, Ease::QuadOut}, {1, 0, Ease::QuadOut}}});
         wave.tracks.push_back({i, Track::Channel::ScaleY, {{0, 1}, {0.5, 1.1, Ease::QuadOut}, {1, 1, Ease::QuadOut}}});
     }
     skeleton.animations.push_back(std::move(wave));
@@ -104,7 +108,8 @@ void benchmarkBusyScene(Report& report)
     const TempFolder folder;
     const Frame ground = fullScreen(255);
     const Frame mist = fullScreen(60);
-    const Atlas spriteAtlases[] = {atlasOfOne(folder / "first.xml", kSpriteSide), atlasOfOne(folder / "second.xml", kSpriteSide)};
+    const Atlas spriteAtlases[] = {atlasOfOne(folder / "first.xml", kSpriteSide),
+                                   atlasOfOne(folder / "second.xml", kSpriteSide)};
     const Atlas boneAtlas = atlasOfOne(folder / "bones.xml", kBoneSide);
 
     std::optional<EmptyStage> world;

@@ -97,7 +97,10 @@ TEST(EngineLoop, WaitsForTheClockAndEndsWhenTheWindowIsClosed)
         int polls = 0;
     };
     struct RealTime : ManualClock {
-        Duration runningTime() const override { return std::chrono::floor<Duration>(std::chrono::steady_clock::now() - start); }
+        Duration runningTime() const override
+        {
+            return std::chrono::floor<Duration>(std::chrono::steady_clock::now() - start);
+        }
         std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     };
 
@@ -111,7 +114,8 @@ TEST(EngineLoop, WaitsForTheClockAndEndsWhenTheWindowIsClosed)
         Device device({clock, random, storage, http, audio, desktop, {}});
         Window window({.title = "loop", .offscreen = true});
         Engine engine(window);
-        while (window.nextEvent()) {}
+        while (window.nextEvent()) {
+        }
 
         engine.handle(input::Activation{shown});
         device.tick();

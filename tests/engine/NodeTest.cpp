@@ -158,7 +158,8 @@ TEST_F(Tree, FrameHandlersRunOnHiddenNodesAndStopWhenTheyLeave)
 
 TEST_F(Tree, AClipPlaysAtItsRateOnceOrInALoop)
 {
-    Clip& clip = stage.add<Clip>(Frames{solidFrame(1, 1, 0, "a"), solidFrame(1, 1, 0, "b"), solidFrame(1, 1, 0, "c")}, 30);
+    Clip& clip =
+        stage.add<Clip>(Frames{solidFrame(1, 1, 0, "a"), solidFrame(1, 1, 0, "b"), solidFrame(1, 1, 0, "c")}, 30);
     std::string log;
     clip.completed.connect(owner, [&] { log += '!'; });
     const auto watch = [&] {

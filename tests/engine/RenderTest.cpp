@@ -52,16 +52,22 @@ TEST_F(Render, OpacityBlendTintAndFiltersGiveTheseColours)
     };
     // A picture of c86420 in a group, over a ground of 202040.
     const Case cases[] = {
-        {"opacity is inherited", [](Node& group, Image& picture) { group.setAlpha(0.5), picture.setAlpha(0.5); }, 0x4a3138},
-        {"and clamped node by node", [](Node& group, Image& picture) { group.setAlpha(2), picture.setAlpha(0.5); }, 0x744230},
+        {"opacity is inherited", [](Node& group, Image& picture) { group.setAlpha(0.5), picture.setAlpha(0.5); },
+         0x4a3138},
+        {"and clamped node by node", [](Node& group, Image& picture) { group.setAlpha(2), picture.setAlpha(0.5); },
+         0x744230},
         {"also below 0", [](Node& group, Image& picture) { group.setAlpha(-1), picture.setAlpha(-1); }, 0x202040},
-        {"translucent pixels", [](Node&, Image& picture) { picture.setFrame(Frame::of(solidBitmap(2, 2, 0xc86420, 128))); }, 0x744230},
+        {"translucent pixels",
+         [](Node&, Image& picture) { picture.setFrame(Frame::of(solidBitmap(2, 2, 0xc86420, 128))); }, 0x744230},
         {"additive", [](Node& group, Image&) { group.setBlend(Blend::Add); }, 0xe88460},
-        {"blend overridden", [](Node& group, Image& picture) { group.setBlend(Blend::Add), picture.setBlend(Blend::Normal); }, 0xc86420},
+        {"blend overridden",
+         [](Node& group, Image& picture) { group.setBlend(Blend::Add), picture.setBlend(Blend::Normal); }, 0xc86420},
         {"tint", [](Node&, Image& picture) { picture.setColor(0x80ff00); }, 0x646400},
         {"grey", [](Node& group, Image&) { group.setSaturation(-1); }, 0x7a7a7a},
-        {"white, half seen", [](Node& group, Image& picture) { group.setBrightness(1), picture.setAlpha(0.5); }, 0x90909f},
-        {"nested filters", [](Node& group, Image& picture) { group.setSaturation(-1), picture.setBrightness(-0.2); }, 0x474747},
+        {"white, half seen", [](Node& group, Image& picture) { group.setBrightness(1), picture.setAlpha(0.5); },
+         0x90909f},
+        {"nested filters", [](Node& group, Image& picture) { group.setSaturation(-1), picture.setBrightness(-0.2); },
+         0x474747},
     };
     for (const Case& one : cases) {
         stage.removeChildren();
@@ -103,7 +109,8 @@ TEST_F(Render, APolygonIsDrawnAndHitByItsShape)
     Polygon& ring = stage.place<Polygon>({200, 200}, 100, 6, kRed);
     ring.setScaleY(0.5);
     const Bitmap screen = engine.captureScreen();
-    const std::tuple<int, int, bool> points[] = {{200, 200, true}, {295, 200, true}, {200, 241, true}, {200, 245, false}, {290, 235, false}, {110, 165, false}};
+    const std::tuple<int, int, bool> points[] = {{200, 200, true},  {295, 200, true},  {200, 241, true},
+                                                 {200, 245, false}, {290, 235, false}, {110, 165, false}};
     for (const auto& [x, y, inside] : points) {
         EXPECT_TRUE(hasColor(screen.at(x, y), inside ? kRed : kBlack)) << x << ' ' << y;
         EXPECT_EQ(engine.hitTest({x + 0.5, y + 0.5}) == &ring, inside) << x << ' ' << y;
@@ -152,7 +159,8 @@ TEST_F(Render, AtlasFramesKeepTheirTrimDensityAndOrder)
     atlas.reset();
     EXPECT_EQ(mark.bounds(), (Rect{0, 0, 20, 10}));
     const Bitmap screen = engine.captureScreen();
-    for (const auto& [x, y, color] : {std::tuple{4, 2, kGreen}, {9, 5, kGreen}, {3, 2, kBlack}, {10, 5, kBlack}, {9, 6, kBlack}})
+    for (const auto& [x, y, color] :
+         {std::tuple{4, 2, kGreen}, {9, 5, kGreen}, {3, 2, kBlack}, {10, 5, kBlack}, {9, 6, kBlack}})
         EXPECT_TRUE(hasColor(screen.at(x, y), color)) << x << ' ' << y;
 
     EXPECT_EQ(Texture::totalBytes(), bytesBefore + 32 * 16 * 4);
@@ -175,8 +183,9 @@ TEST(RenderToWindow, BothLayersAreUprightInTheCentredArea)
     engine.plain().add<ScreenFit>().place<Quad>({440, 760}, 40, 40, kWhite);
     engine.render();
 
-    const std::tuple<int, int, Color> expected[] = {{79, 10, kBlack},   {80, 0, kRed},     {80, 50, kBlue},  {125, 45, kGreen},
-                                                    {139, 59, kGreen}, {319, 399, kWhite}, {299, 399, kBlue}, {320, 399, kBlack}};
+    const std::tuple<int, int, Color> expected[] = {{79, 10, kBlack},  {80, 0, kRed},     {80, 50, kBlue},
+                                                    {125, 45, kGreen}, {139, 59, kGreen}, {319, 399, kWhite},
+                                                    {299, 399, kBlue}, {320, 399, kBlack}};
     for (const auto& [x, y, color] : expected) {
         Bitmap::Pixel pixel{};
         glReadPixels(x, 399 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);

@@ -104,7 +104,8 @@ TEST_F(Driving, EachLineIsAnsweredWithOneLine)
         expected += "{\"ok\":true}\n";
     EXPECT_EQ(answers.str(), expected + "{\"is\":42,\"ok\":true}\n");
 
-    for (const char* bad : {"fly", "wait", "wait -1", "wait nan", "wait 1x", "wait 1 2", "up 7", "down 1.5 0 0", "tap", "tap \xff", "shot /"})
+    for (const char* bad : {"fly", "wait", "wait -1", "wait nan", "wait 1x", "wait 1 2", "up 7", "down 1.5 0 0", "tap",
+                            "tap \xff", "shot /"})
         EXPECT_EQ(ask(bad)["ok"], false) << bad;
 }
 
@@ -118,10 +119,13 @@ TEST_F(Driving, ItDescribesAndPhotographsTheStage)
 
     const json nodes = ask("tree")["nodes"];
     ASSERT_EQ(nodes.size(), 3u);
-    EXPECT_EQ(nodes[0], json::parse(R"({"name": "ok", "frame": "okBtn0000", "text": "", "bounds": [10, 20, 100, 100], "alpha": 1})"));
+    EXPECT_EQ(
+        nodes[0],
+        json::parse(R"({"name": "ok", "frame": "okBtn0000", "text": "", "bounds": [10, 20, 100, 100], "alpha": 1})"));
     EXPECT_EQ(ask("find lo th")["node"]["text"], "Hello there");
     EXPECT_FALSE(driver.findByText("hidden") || driver.findByText("faded"));
-    EXPECT_EQ(ask("stats"), json::parse(R"({"ok": true, "nodes": 7, "tweens": 1, "texture_bytes": 40000, "draw_calls": 2})"));
+    EXPECT_EQ(ask("stats"),
+              json::parse(R"({"ok": true, "nodes": 7, "tweens": 1, "texture_bytes": 40000, "draw_calls": 2})"));
 
     const TempFolder folder;
     ASSERT_EQ(ask("shot " + (folder / "new/a shot.png").string())["ok"], true);

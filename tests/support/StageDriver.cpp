@@ -62,7 +62,8 @@ Rect uncutBounds(const Node& node)
     Rect left = node.stageBounds().intersection(kStageRect);
     for (const Node* outer = node.parent(); outer; outer = outer->parent()) {
         if (const auto& clip = outer->clipRect()) {
-            const Point corners[] = {outer->localToStage({clip->x, clip->y}), outer->localToStage({clip->right(), clip->bottom()})};
+            const Point corners[] = {outer->localToStage({clip->x, clip->y}),
+                                     outer->localToStage({clip->right(), clip->bottom()})};
             left = left.intersection(Rect::around(corners));
         }
     }

@@ -26,8 +26,8 @@ public:
     static constexpr double kShotDensity = 2;
 
     struct Entry {
-        Node* node; // good until the game runs again
-        Rect bounds; // on the stage
+        Node* node;   // good until the game runs again
+        Rect bounds;  // on the stage
         double alpha; // with its ancestors'
     };
 
@@ -40,7 +40,8 @@ public:
     StageDriver(Engine& engine, ManualClock& clock) : engine_(engine), clock_(clock) {}
     virtual ~StageDriver() = default;
 
-    // Time. Before each frame the replies to all pending requests arrive, so a play never depends on the machine's speed.
+    // Time. Before each frame the replies to all pending requests arrive, so a play never depends on the machine's
+    // speed.
 
     void wait(double seconds); // the nearest whole number of frames
     void waitFrames(int count);

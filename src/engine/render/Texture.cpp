@@ -2,12 +2,11 @@
 
 #include "engine/MissingAsset.h"
 #include "platform/Alpha.h"
+#include "platform/Files.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace mirrowen {
@@ -62,9 +61,7 @@ Bitmap Texture::takePixels()
     if (file_.empty())
         return std::exchange(pixels_, {});
 
-    std::ostringstream contents;
-    contents << std::ifstream(file_, std::ios::binary).rdbuf();
-    auto decoded = Bitmap::decode(contents.view());
+    auto decoded = Bitmap::decode(readFile(file_).value_or(""));
     if (!decoded)
         throw MissingAsset(file_.string());
     return std::move(*decoded);
