@@ -89,6 +89,7 @@ std::vector<Frame> ArtBake::framesOf(const Element& entry) const
 void ArtBake::writePictures(const std::vector<Sprite>& sprites) const
 {
     constexpr std::string_view kFirstNumber = "0000";
+    requireUniqueNames(sprites);
     for (const auto& sprite : sprites) {
         std::string name = sprite.frame.name;
         if (name.ends_with(kFirstNumber))

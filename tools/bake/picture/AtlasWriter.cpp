@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <map>
 
 namespace mirrowen::bake {
 
@@ -16,21 +15,11 @@ namespace {
 constexpr int kPageSide = 4096;
 constexpr int kPadding = 2;
 
-void check(std::span<const Sprite> sprites)
-{
-    std::map<std::string_view, const Frame*> named;
-    for (const auto& [frame, key, ink, png] : sprites) {
-        if (const auto [first, isNew] = named.emplace(frame.name, &frame); !isNew)
-            throw std::runtime_error(fmt::format("{}: error: duplicate frame {}\n{}: note: first drawn here",
-                                                 frame.location, frame.name, first->second->location));
-        if (std::max(ink.width, ink.height) + 2 * kPadding > kPageSide)
-            throw std::runtime_error(
-                fmt::format("{}: error: {} is larger than a page: lower its density", frame.location, frame.name));
-    }
-}
-
 PackItem itemOf(const Sprite& sprite)
 {
+    if (std::max(sprite.ink.width, sprite.ink.height) + 2 * kPadding > kPageSide)
+        throw std::runtime_error(fmt::format("{}: error: {} is larger than a page: lower its density",
+                                             sprite.frame.location, sprite.frame.name));
     const int margins = sprite.png.empty() ? 0 : 2 * kPadding;
     return {sprite.ink.width + margins, sprite.ink.height + margins, sprite.frame.group};
 }
@@ -66,7 +55,7 @@ std::string frameXml(const Sprite& sprite, const PackedPage::Place& place)
 void writeAtlas(std::span<const Sprite> sprites, const AtlasNames& names, const std::filesystem::path& folder,
                 const Cache& cache)
 {
-    check(sprites);
+    requireUniqueNames(sprites);
     std::vector<PackItem> items(sprites.size());
     std::ranges::transform(sprites, items.begin(), itemOf);
 

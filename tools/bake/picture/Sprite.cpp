@@ -7,6 +7,7 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace mirrowen::bake {
@@ -91,6 +92,17 @@ std::vector<Sprite> rasterise(std::vector<Frame> frames, const Cache& cache)
     parallelFor(frames.size(),
                 [&](std::size_t index) { sprites[index] = rasteriseOne(std::move(frames[index]), cache); });
     return sprites;
+}
+
+void requireUniqueNames(std::span<const Sprite> sprites)
+{
+    std::map<std::string_view, const Frame*> named;
+    for (const auto& sprite : sprites) {
+        const Frame& frame = sprite.frame;
+        if (const auto [first, isNew] = named.emplace(frame.name, &frame); !isNew)
+            throw std::runtime_error(fmt::format("{}: error: duplicate frame {}\n{}: note: first drawn here",
+                                                 frame.location, frame.name, first->second->location));
+    }
 }
 
 } // namespace mirrowen::bake

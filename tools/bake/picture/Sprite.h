@@ -3,6 +3,8 @@
 
 #include "bake/picture/Image.h"
 
+#include <span>
+
 namespace mirrowen::bake {
 
 class Cache;
@@ -39,5 +41,8 @@ struct Sprite {
 
 // Draws and trims the frames, in parallel. Only those that the cache has not seen are really drawn.
 std::vector<Sprite> rasterise(std::vector<Frame> frames, const Cache& cache);
+
+// Fails on two sprites of one name, and says where both were drawn.
+void requireUniqueNames(std::span<const Sprite> sprites);
 
 } // namespace mirrowen::bake

@@ -18,8 +18,6 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
 constexpr std::size_t kMany = 1000;
-// Shades lean to a warm dark rather than to black, which would turn the palette muddy.
-constexpr std::string_view kShadeColour = "#5b2a29";
 
 struct Call {
     std::span<const Value> arguments;
@@ -51,14 +49,30 @@ std::string hexByte(double level)
     return fmt::format("{:02x}", std::lround(std::clamp(level, 0.0, 255.0)));
 }
 
+std::string mix(const Colour& from, const Colour& to, double amount)
+{
+    std::string mixed = "#";
+    for (std::size_t channel = 0; channel < from.size(); ++channel)
+        mixed += hexByte(std::lerp(from[channel], to[channel], amount));
+    return mixed;
+}
+
 std::string mix(std::string_view from, std::string_view to, double amount)
 {
-    const Colour start = parseColour(from);
-    const Colour end = parseColour(to);
-    std::string mixed = "#";
-    for (std::size_t channel = 0; channel < start.size(); ++channel)
-        mixed += hexByte(std::lerp(start[channel], end[channel], amount));
-    return mixed;
+    return mix(parseColour(from), parseColour(to), amount);
+}
+
+// A shade grows richer as it darkens, and leans to a warm dark: plain black would turn the palette muddy.
+Value shade(const Call& call)
+{
+    constexpr Colour kDarkest = {0x5b, 0x2a, 0x29};
+    constexpr double kEnrichment = 2.5;
+    constexpr double kFirstDarkening = 0.6;
+    const double amount = std::clamp(call[1], 0.0, 1.0);
+    Colour colour = parseColour(call.text(0));
+    for (double& level : colour)
+        level = 255 * std::pow(level / 255, 1 + kEnrichment * amount);
+    return mix(colour, kDarkest, amount * std::lerp(kFirstDarkening, 1.0, amount));
 }
 
 Value alpha(const Call& call)
@@ -133,7 +147,7 @@ constexpr Function kFunctions[] = {
     {"lerp",      3, 3,     [](const Call& c) -> Value { return std::lerp(c[0], c[1], c[2]); }},
     {"rand",      1, kMany, scatter},
     {"mix",       3, 3,     [](const Call& c) -> Value { return mix(c.text(0), c.text(1), c[2]); }},
-    {"shade",     2, 2,     [](const Call& c) -> Value { return mix(c.text(0), kShadeColour, c[1]); }},
+    {"shade",     2, 2,     shade},
     {"tint",      2, 2,     [](const Call& c) -> Value { return mix(c.text(0), "#fff", c[1]); }},
     {"alpha",     2, 2,     alpha},
     {"pick",      2, kMany, [](const Call& c) { return nth(c.arguments.subspan(1), c.arguments[0].whole()); }},

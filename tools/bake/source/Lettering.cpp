@@ -20,7 +20,10 @@ namespace {
 // All in units of the font size.
 constexpr double kLinePitch = 1.18;
 constexpr double kMiddleAboveBaseline = 0.36;
-constexpr double kJapaneseThickening = 0.03;
+constexpr double kJapaneseThickening = 0.014;
+
+// Japanese strokes lie so close together that the full extra weight would clog them.
+constexpr double kJapaneseWeightShare = 0.6;
 
 // Outlines are loaded at this size, in 64ths of a pixel.
 constexpr int kLoadedPixels = 256;
@@ -113,13 +116,15 @@ private:
 
     Glyph load(char32_t letter, double weight) const
     {
+        const double extra = weight / 100;
         const bool blank = letter == U' ' || letter == U'\u3000';
         for (FT_Face face : {isJapanese(letter) ? japanese_ : korean_, isJapanese(letter) ? korean_ : japanese_}) {
             const auto index = FT_Get_Char_Index(face, letter);
             // The Korean font maps rare syllables to empty glyphs.
             if (index && !FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) &&
                 (blank || face->glyph->outline.n_points > 0))
-                return trace(*face->glyph, weight / 100 + (face == japanese_ ? kJapaneseThickening : 0));
+                return trace(*face->glyph,
+                             face == japanese_ ? kJapaneseThickening + extra * kJapaneseWeightShare : extra);
         }
         throw ValueError(fmt::format("the fonts have no glyph for U+{:04X}", static_cast<unsigned>(letter)));
     }
