@@ -58,6 +58,9 @@ public:
     void overrideRendererDescription(std::string description);
     bool hardwareRendering() const; // the description does not say "software"
 
+    // For a listener of inputArrived: the event is dealt with, and the engine is not to act on it.
+    void consumeInput();
+
     Signal<> backKey; // only while the game is active: whatever covers it listens to inputArrived
     Signal<> deactivated;
     Signal<> activated;

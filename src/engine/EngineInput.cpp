@@ -8,7 +8,10 @@ void Engine::handle(const InputEvent& event)
 {
     // The key that closes whatever covers the game must not reach the game as well.
     const bool wasActive = active();
+    state_->inputConsumed = false;
     inputArrived.emit(event);
+    if (state_->inputConsumed)
+        return;
 
     if (const auto* pointer = std::get_if<input::Pointer>(&event))
         pointAt(*pointer);
@@ -22,6 +25,11 @@ void Engine::handle(const InputEvent& event)
         resize({static_cast<double>(size->width), static_cast<double>(size->height)});
     else if (std::holds_alternative<input::Close>(event))
         device().desktop.quit();
+}
+
+void Engine::consumeInput()
+{
+    state_->inputConsumed = true;
 }
 
 Node* Engine::hitTest(Point stagePoint)

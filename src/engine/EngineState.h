@@ -25,6 +25,7 @@ struct Engine::State {
     TouchDispatcher touches;
     Size screen;
 
+    bool inputConsumed = false;
     bool minimised = false;
     int covers = 0;
     bool active = true; // as last announced

@@ -35,6 +35,11 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const { return !intersection(other).empty(); }
     constexpr bool operator==(const Rect&) const = default;
 
+    constexpr Rect grown(double margin) const
+    {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
+
     constexpr Rect intersection(const Rect& other) const
     {
         const double left = std::max(x, other.x);
@@ -116,6 +121,8 @@ struct Matrix {
 // A point of a rectangle, as fractions of its size.
 struct Anchor {
     double x = 0, y = 0;
+
+    constexpr bool operator==(const Anchor&) const = default;
 
     static const Anchor TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight;
 };

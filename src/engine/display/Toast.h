@@ -11,6 +11,8 @@ public:
 
     // Replaces a toast that is still showing.
     static void show(std::string_view text, Length length = Length::Short);
+
+    Toast(std::string_view text, Length length);
 };
 
 } // namespace mirrowen

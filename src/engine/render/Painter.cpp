@@ -106,6 +106,19 @@ void Painter::draw(const Frame& frame, const Matrix& placement, const Paint& pai
     list_.add(frame.texture, styleOf(paint), triangles);
 }
 
+void Painter::drawCrisp(const Frame& frame)
+{
+    // A window's two axes differ a little, as its sides are whole pixels.
+    const auto unscaled = [this](double scale) { return std::abs(scale / density_ - 1) < 0.005; };
+    const Matrix& toPixels = state_.toPixels;
+    Matrix placement{.tx = -frame.origin.x, .ty = -frame.origin.y};
+    if (toPixels.b == 0 && toPixels.c == 0 && unscaled(toPixels.a) && unscaled(toPixels.d)) {
+        const Matrix snapped{density_, 0, 0, density_, std::round(toPixels.tx), std::round(toPixels.ty)};
+        placement = toPixels.inverted() * snapped * placement;
+    }
+    draw(frame, placement);
+}
+
 void Painter::fill(std::span<const Point> convexOutline, const Paint& paint)
 {
     const double alpha = state_.alpha * clampedOpacity(paint.alpha);

@@ -30,6 +30,10 @@ public:
     // `placement` takes the frame's rectangle, (0, 0) to its size, into the coordinates of the node being drawn.
     void draw(const Frame& frame, const Matrix& placement = {}, const Paint& paint = {});
 
+    // For a frame made at density(), with its origin at the node's. Unless the node is scaled or turned, each of its
+    // pixels lands on one of the target's.
+    void drawCrisp(const Frame& frame);
+
     void fill(std::span<const Point> convexOutline, const Paint& paint);
 
     // How many pixels of the target one stage unit covers, ignoring the scale of nodes.

@@ -22,7 +22,7 @@ struct TextStyle {
         Color color;
         double blur = 0;
         Point offset;
-        double alpha = 1;
+        double alpha = 1; // above 1 it makes a blurred glow denser
         bool operator==(const Shadow&) const = default;
     };
 
@@ -35,6 +35,9 @@ struct TextStyle {
     std::optional<Outline> outline;
     std::optional<Shadow> shadow;
     Font font = Font::Verdana;
+    bool wrap = true;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 } // namespace mirrowen
