@@ -3,10 +3,10 @@
 
 #ifdef __SANITIZE_ADDRESS__
 
-// Fontconfig links its patterns by offsets, which the sanitizer cannot follow.
+// Fontconfig links its patterns by offsets, which the sanitizer cannot follow. D-Bus is only used by SDL.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options()
