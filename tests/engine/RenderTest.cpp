@@ -104,6 +104,22 @@ TEST_F(Render, ClipRectanglesAreLocalNestAndMayBeEmpty)
     }
 }
 
+TEST_F(Render, FineLinesAreAveragedWhenShownSmallAndStaySharpBesideThem)
+{
+    // One white line in four: plain sampling at a quarter of the size would miss them all.
+    Bitmap lines = solidBitmap(36, 36, kBlack);
+    for (int y = 0; y < lines.height(); y += 4)
+        std::fill_n(&lines.at(0, y), lines.width(), Bitmap::Pixel{255, 255, 255, 255});
+    const Frame frame = Frame::of(lines);
+    stage.add<Image>(frame).setScale(0.25);
+    stage.place<Image>({100, 0}, frame).setScale(0.5);
+
+    const Bitmap screen = engine.captureScreen();
+    EXPECT_TRUE(hasColor(screen.at(4, 4), 0x404040));
+    EXPECT_TRUE(hasColor(screen.at(104, 4), 0x808080));
+    EXPECT_TRUE(hasColor(screen.at(104, 5), kBlack));
+}
+
 TEST_F(Render, APolygonIsDrawnAndHitByItsShape)
 {
     Polygon& ring = stage.place<Polygon>({200, 200}, 100, 6, kRed);

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/display/Node.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace mirrowen {
@@ -33,6 +34,13 @@ Rect wholePixels(const Rect& rect)
     const double left = std::round(rect.x);
     const double top = std::round(rect.y);
     return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
+}
+
+// By area, so that a bar squeezed along one axis stays sharp along the other.
+bool isShrunk(const Frame& frame, const Matrix& toPixels)
+{
+    const double pixels = std::abs(toPixels.determinant()) * frame.trimmed.width * frame.trimmed.height;
+    return pixels < frame.region.width * frame.region.height * Shader::kMipmapsBelow * Shader::kMipmapsBelow;
 }
 
 } // namespace
@@ -103,7 +111,7 @@ void Painter::draw(const Frame& frame, const Matrix& placement, const Paint& pai
     const Vertex bottomLeft = corner(Anchor::BottomLeft);
     const Vertex triangles[] = {corner(Anchor::TopLeft),    topRight, bottomLeft, bottomLeft, topRight,
                                 corner(Anchor::BottomRight)};
-    list_.add(frame.texture, styleOf(paint), triangles);
+    list_.add(frame.texture, styleOf(paint), triangles, isShrunk(frame, toPixels));
 }
 
 void Painter::drawCrisp(const Frame& frame)

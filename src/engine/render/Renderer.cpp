@@ -45,6 +45,18 @@ private:
     GLuint framebuffer_ = 0;
 };
 
+std::string_view driverText(GLenum name)
+{
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// OpenGL ES 2 by itself has mipmaps only for sides that are powers of two.
+bool mipmapsAnySize()
+{
+    return driverText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos;
+}
+
 void describeAttribute(Shader::Attribute attribute, int components, GLenum type, std::size_t offset)
 {
     glEnableVertexAttribArray(attribute);
@@ -60,7 +72,7 @@ void setArea(void (*glSetter)(GLint, GLint, GLsizei, GLsizei), const Rect& area)
 
 } // namespace
 
-Renderer::Renderer() : context_(std::make_shared<bool>())
+Renderer::Renderer() : context_(std::make_shared<bool>()), canMipmap_(mipmapsAnySize())
 {
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -78,8 +90,7 @@ Renderer::~Renderer()
 
 std::string Renderer::description()
 {
-    const GLubyte* text = glGetString(GL_RENDERER);
-    return text ? reinterpret_cast<const char*>(text) : "";
+    return std::string(driverText(GL_RENDERER));
 }
 
 void Renderer::drawToWindow(const DrawList& list, int left, int bottom)
@@ -127,10 +138,10 @@ void Renderer::draw(const DrawList& list, const Matrix& toTarget, Backdrop backd
 
 void Renderer::drawBatch(const DrawList::Batch& batch, const Matrix& projection)
 {
-    const Shader::Features features{.textured = batch.texture != nullptr, .filtered = batch.style.filter != Filter{}};
+    const Shader::Features features{.textured = batch.texture != nullptr, .mipmapped = batch.shrunk && canMipmap_, .filtered = batch.style.filter != Filter{}};
     shaders_.try_emplace(features, features).first->second.use(projection, batch.style.filter);
     if (batch.texture)
-        batch.texture->bind(context_);
+        batch.texture->bind(context_, features.mipmapped);
     glBlendFunc(GL_ONE, batch.style.blend == Blend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
 }

@@ -32,6 +32,7 @@ private:
     void drawBatch(const DrawList::Batch& batch, const Matrix& projection);
 
     std::shared_ptr<const void> context_; // textures watch it
+    bool canMipmap_;
     unsigned vertexBuffer_ = 0;
     std::map<Shader::Features, Shader> shaders_; // each is built when first needed
 };

@@ -39,7 +39,9 @@ varying vec4 tint;
 void main()
 {
     vec4 color = tint;
-#if TEXTURED
+#if MIPMAPPED
+    color *= texture2D(picture, point, LEVEL_BIAS);
+#elif TEXTURED
     color *= texture2D(picture, point);
 #endif
 #if FILTERED
@@ -49,6 +51,14 @@ void main()
     gl_FragColor = color;
 }
 )";
+
+std::string definitionsFor(Shader::Features features)
+{
+    // Unbiased, the first mipmap would take over at a level of detail of one half.
+    const double bias = 0.5 + std::log2(Shader::kMipmapsBelow);
+    return fmt::format("#define TEXTURED {:d}\n#define MIPMAPPED {:d}\n#define FILTERED {:d}\n#define LEVEL_BIAS {:f}\n",
+                       features.textured, features.mipmapped, features.filtered, bias);
+}
 
 void attach(GLuint program, GLenum stage, const std::string& source)
 {
@@ -78,9 +88,7 @@ void link(GLuint program)
 Shader::Shader(Features features) : program_(glCreateProgram())
 {
     attach(program_, GL_VERTEX_SHADER, kVertexSource);
-    attach(program_, GL_FRAGMENT_SHADER,
-           fmt::format("#define TEXTURED {:d}\n#define FILTERED {:d}\n{}", features.textured, features.filtered,
-                       kFragmentSource));
+    attach(program_, GL_FRAGMENT_SHADER, definitionsFor(features) + kFragmentSource);
     glBindAttribLocation(program_, kPosition, "position");
     glBindAttribLocation(program_, kTexturePoint, "texturePoint");
     glBindAttribLocation(program_, kColor, "color");

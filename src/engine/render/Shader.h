@@ -10,8 +10,13 @@ class Shader {
 public:
     enum Attribute : unsigned { kPosition, kTexturePoint, kColor };
 
+    // Plain bilinear sampling is sharper and cheaper, and smooth down to this many pixels for each of a texture's.
+    // The mipmapped variant leaves the full-size picture at the same point, so one batch may hold both kinds.
+    static constexpr double kMipmapsBelow = 0.4;
+
     struct Features {
         bool textured = false;
+        bool mipmapped = false;
         bool filtered = false;
 
         auto operator<=>(const Features&) const = default;

@@ -67,20 +67,26 @@ Bitmap Texture::takePixels()
     return std::move(*decoded);
 }
 
-void Texture::bind(const std::shared_ptr<const void>& context)
+void Texture::bind(const std::shared_ptr<const void>& context, bool mipmapped)
 {
-    if (!context_.expired()) {
-        glBindTexture(GL_TEXTURE_2D, name_);
-        return;
+    if (context_.expired()) {
+        upload();
+        context_ = context;
     }
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (mipmapped && !std::exchange(hasMipmaps_, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
 
+void Texture::upload()
+{
     Bitmap pixels = takePixels();
     shrinkToFitCard(pixels);
     premultiplyAlpha(pixels);
-    context_ = context;
+    hasMipmaps_ = false;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,

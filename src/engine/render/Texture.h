@@ -26,7 +26,8 @@ private:
     friend class Renderer;
 
     // `context` lives as long as OpenGL may be called; a texture that outlives it has nothing left to free.
-    void bind(const std::shared_ptr<const void>& context);
+    void bind(const std::shared_ptr<const void>& context, bool mipmapped);
+    void upload();
     Bitmap takePixels();
     std::size_t bytes() const;
 
@@ -36,6 +37,7 @@ private:
     std::filesystem::path file_;
     std::weak_ptr<const void> context_;
     unsigned name_ = 0;
+    bool hasMipmaps_ = false; // most textures are never shown small enough to get them
 };
 
 } // namespace mirrowen
