@@ -1,6 +1,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/Polygon.h"
+#include "engine/text/TextField.h"
 #include "support/EngineFixture.h"
 
 #include <cstdlib>
@@ -47,6 +48,7 @@ TEST_F(IdleFrame, AllocatesNothing)
     group.setClipRect(Rect{0, 0, 300, 300});
     group.add<Image>(solidFrame(10, 10, kWhite, "a name too long to be kept inside a string")).setSaturation(-1);
     group.add<Polygon>(50, 6);
+    group.add<TextField>(100, 30, "a text too long to be kept inside a string", TextStyle{});
     group.onFrame(owner, [&] { group.sortChildren([](const Node& a, const Node& b) { return a.y() < b.y(); }); });
     group.after(60, [] {});
     stage.place<Button>({100, 100}, solidFrame(50, 50, kWhite));

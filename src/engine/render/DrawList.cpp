@@ -10,7 +10,8 @@ void DrawList::reset(int width, int height)
     batches_.clear();
 }
 
-void DrawList::add(const std::shared_ptr<Texture>& texture, const Style& style, std::span<const Vertex> triangles, bool shrunk)
+void DrawList::add(const std::shared_ptr<Texture>& texture, const Style& style, std::span<const Vertex> triangles,
+                   bool shrunk)
 {
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().style != style)
         batches_.push_back({texture, style, static_cast<int>(vertices_.size())});

@@ -51,7 +51,8 @@ public:
     // Empties the list, which lets go of its textures, and sets the size of the next picture.
     void reset(int width = 0, int height = 0);
 
-    void add(const std::shared_ptr<Texture>& texture, const Style& style, std::span<const Vertex> triangles, bool shrunk = false);
+    void add(const std::shared_ptr<Texture>& texture, const Style& style, std::span<const Vertex> triangles,
+             bool shrunk = false);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -138,7 +138,9 @@ void Renderer::draw(const DrawList& list, const Matrix& toTarget, Backdrop backd
 
 void Renderer::drawBatch(const DrawList::Batch& batch, const Matrix& projection)
 {
-    const Shader::Features features{.textured = batch.texture != nullptr, .mipmapped = batch.shrunk && canMipmap_, .filtered = batch.style.filter != Filter{}};
+    const Shader::Features features{.textured = batch.texture != nullptr,
+                                    .mipmapped = batch.shrunk && canMipmap_,
+                                    .filtered = batch.style.filter != Filter{}};
     shaders_.try_emplace(features, features).first->second.use(projection, batch.style.filter);
     if (batch.texture)
         batch.texture->bind(context_, features.mipmapped);

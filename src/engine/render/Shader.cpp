@@ -56,8 +56,9 @@ std::string definitionsFor(Shader::Features features)
 {
     // Unbiased, the first mipmap would take over at a level of detail of one half.
     const double bias = 0.5 + std::log2(Shader::kMipmapsBelow);
-    return fmt::format("#define TEXTURED {:d}\n#define MIPMAPPED {:d}\n#define FILTERED {:d}\n#define LEVEL_BIAS {:f}\n",
-                       features.textured, features.mipmapped, features.filtered, bias);
+    return fmt::format(
+        "#define TEXTURED {:d}\n#define MIPMAPPED {:d}\n#define FILTERED {:d}\n#define LEVEL_BIAS {:f}\n",
+        features.textured, features.mipmapped, features.filtered, bias);
 }
 
 void attach(GLuint program, GLenum stage, const std::string& source)
