@@ -64,7 +64,7 @@ public:
     const AnimalResource* getAnimalResource(std::string_view code) const; // null for an unknown code
     void resetResource();    // forgets the collection, which must then be loaded again
     void chkCollectData();   // loads it from its file, or else asks the server
-    void rechkCollectData(); // for each town entry: repeats a load that has failed or been wiped since
+    void rechkCollectData(); // for later town entries: repeats a load that has failed or been wiped since
     void setCollectData(const std::vector<CollectRow>& rows); // the server's answer; saves the file
     bool isCollectLoaded() const { return collectLoaded_; }
     LevelsByKey getCollectDataObj() const;

@@ -101,6 +101,7 @@ void SaveMgr::resetAllLocal()
     AnimalMgr::getInstance().resetResource();
     BoardMgr::getInstance().forgetAccount();
     ConnectMgr::getInstance().forgetAccount();
+    wiped.emit();
 }
 
 void SaveMgr::resetCustnoLocal()

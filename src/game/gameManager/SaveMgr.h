@@ -7,6 +7,7 @@
 #include "game/gameManager/SaveRecords.h"
 #include "game/main/Singleton.h"
 #include "game/net/Messages.h"
+#include "platform/Signal.h"
 
 #include <string_view>
 
@@ -48,6 +49,7 @@ public:
     // The local wipe: removes the account's files, and has the managers forget what they cached of it.
     void resetAllLocal();
     void resetCustnoLocal();
+    Signal<> wiped; // after each resetAllLocal, for screens that do something once for each account
 
     // Device state. A save without an argument takes its owner's current state.
     void saveUserdataLocal() const;

@@ -35,6 +35,11 @@ bool isHabitat(std::string_view area)
            area == Const::AREA_WATER;
 }
 
+bool isDecoArea(std::string_view area)
+{
+    return area == Const::AREA_GOLD_DECO || area == Const::AREA_FEED_DECO || area == Const::AREA_RUBY_DECO;
+}
+
 } // namespace
 
 TownData::TownData(const TownRow& row)
@@ -57,10 +62,12 @@ void TownData::setLv(int lv)
 
 void TownData::setArea(std::string_view area)
 {
-    if (type != Const::TOWN_FARM || isHabitat(area))
+    if (type == Const::TOWN_DECO && !isDecoArea(area))
+        area_ = DecoRules::decoArea(type_idx);
+    else if (type == Const::TOWN_FARM && !isHabitat(area))
+        area_ = lv_ > 0 ? Const::AREA_HOUSE : Const::AREA_NONE; // a built cage must look like something
+    else
         area_ = area;
-    else // a built cage must look like something, or its animals could not be reached
-        area_ = lv_ > 0 ? Const::AREA_HOUSE : Const::AREA_NONE;
 }
 
 int TownData::farmFrm() const

@@ -10,8 +10,8 @@ constexpr std::string_view kKey = MIRROWEN_SCRAMBLE_KEY;
 
 constexpr std::string_view kSymbols = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 static_assert(std::ranges::is_permutation(kAlphabet, kSymbols), "the alphabet holds each digit and Latin letter once");
-static_assert(!kKey.empty() && kKey.find_first_not_of(kSymbols) == std::string_view::npos,
-              "the key is made of digits and Latin letters");
+static_assert(kKey.size() == 27 && kKey.find_first_not_of(kSymbols) == std::string_view::npos,
+              "the key is 27 digits or Latin letters");
 
 enum class Direction { Forward, Back };
 
