@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     std::vector<std::string> names;
 
     CLI::App options("Bakes Mirrowen's art. The default folders are right when it is run from the project's root.");
-    options.add_option("names", names, "Bake only these entries of assets.xml");
+    options.add_option("names", names, "Bake only these entries of assets.xml, or these animal kinds");
     options.add_option("--art", folders.art, "The sources");
     options.add_option("--assets", folders.assets, "Where the atlases go");
     options.add_option("--sheets", folders.sheets, "Where the contact sheets go");

@@ -43,25 +43,45 @@ ArtBake::ArtBake(BakeFolders folders)
 
 void ArtBake::run(const std::vector<std::string>& names) const
 {
-    auto entries = Element(manifest_).children();
-    for (const auto& name : names)
-        if (std::ranges::none_of(entries, [&](const Element& entry) { return entry.text("name") == name; }))
-            throw std::runtime_error(fmt::format("{} lists nothing named {}", manifest_.path().string(), name));
-    if (!names.empty())
-        std::erase_if(entries,
-                      [&](const Element& entry) { return std::ranges::count(names, entry.text("name")) == 0; });
-    parallelFor(entries.size(), [&](std::size_t index) { bakeEntry(entries[index]); });
+    const auto entries = Element(manifest_).children();
+    if (names.empty())
+        parallelFor(entries.size(), [&](std::size_t index) { bakeEntry(entries[index]); });
+    else
+        parallelFor(names.size(), [&](std::size_t index) { bakeNamed(names[index], entries); });
+}
+
+void ArtBake::bakeNamed(const std::string& name, const std::vector<Element>& entries) const
+{
+    for (const auto& entry : entries) {
+        if (entry.text("name") == name)
+            return bakeEntry(entry);
+        if (entry.tag() == "animals" && rigs_.hasKind(entry, name))
+            return rigs_.bakeKind(entry, name);
+    }
+    throw std::runtime_error(fmt::format("{} lists nothing named {}", manifest_.path().string(), name));
 }
 
 void ArtBake::bakeEntry(const Element& entry) const
 {
-    entry.allowOnly({"name", "folders", "texture", "layout", "density", "lang"});
+    if (entry.tag() == "skeletons")
+        rigs_.bakePack(entry);
+    else if (entry.tag() == "animals")
+        rigs_.bakeAnimals(entry);
+    else
+        bakeFrames(entry);
+}
+
+void ArtBake::bakeFrames(const Element& entry) const
+{
+    entry.allowOnly({"name", "folders", "texture", "layout", "density", "lang", "stills"});
     if (entry.tag() == "particles") {
         for (const auto& folder : entry.value("folders").list())
             copyParticleSettings(folders_.art / folder, folders_.assets);
         return;
     }
-    const auto sprites = rasterise(framesOf(entry), cache_);
+    auto sprites = rasterise(framesOf(entry), cache_);
+    if (entry.has("stills"))
+        std::ranges::move(rigs_.stills(entry.text("stills")), std::back_inserter(sprites));
     if (entry.tag() == "atlas")
         writeAtlas(sprites, {entry.text("texture"), entry.text("layout")}, folders_.assets, cache_);
     else if (entry.tag() == "pictures")

@@ -93,11 +93,11 @@ void applyClass(const Element& element, const std::string& name, Attributes& att
 
 class Drawing {
 public:
-    std::string draw(const Element& parent)
+    std::string draw(const std::vector<Element>& elements)
     {
         std::string body;
-        for (const auto& child : parent.children())
-            write(child, body);
+        for (const auto& element : elements)
+            write(element, body);
         return fmt::format("<defs>{}</defs>{}", definitions_, body);
     }
 
@@ -217,7 +217,12 @@ private:
 
 std::string drawChildren(const Element& parent)
 {
-    return Drawing().draw(parent);
+    return draw(parent.children());
+}
+
+std::string draw(const std::vector<Element>& elements)
+{
+    return Drawing().draw(elements);
 }
 
 } // namespace mirrowen::bake

@@ -8,5 +8,6 @@ namespace mirrowen::bake {
 
 // The markup of the element's children, to go inside an <svg>.
 std::string drawChildren(const Element& parent);
+std::string draw(const std::vector<Element>& elements);
 
 } // namespace mirrowen::bake

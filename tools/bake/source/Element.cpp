@@ -224,10 +224,14 @@ Element Element::body(const Definition& shape) const
             !isParameter(shape, name) && !isGroupAttribute(name) && name != std::string_view("if"))
             fail(fmt::format("<{}> has no parameter '{}'", tag(), name));
 
+    checkParts(shape);
+
     // The scope is filled in place, so that a default can use the parameters before it.
     Element result = open(shape);
     const auto scope = std::make_shared<Scope>(*result.scope_);
     scope->caller = std::make_shared<Element>(*this);
+    if (shape.file->root().attribute("inherit").as_bool())
+        scope->outer = scope_;
     result.scope_ = scope;
     for (const auto parameter : shape.node.attributes()) {
         if (parameter.name() == std::string_view("name"))
@@ -238,6 +242,17 @@ Element Element::body(const Definition& shape) const
         scope->variables.emplace_back(parameter.name(), given ? *given : result.evaluate(parameter.value()));
     }
     return result;
+}
+
+void Element::checkParts(const Definition& shape) const
+{
+    for (const auto part : node_.children("part")) {
+        const std::string name = part.attribute("name").value();
+        if (std::ranges::count(Value(std::string(shape.node.attribute("parts").value())).list(), name) == 0)
+            file_->fail(part, fmt::format("<{}> has no part '{}'", tag(), name));
+        if (node_.find_child_by_attribute("part", "name", name.c_str()) != part)
+            file_->fail(part, fmt::format("the part '{}' is given twice", name));
+    }
 }
 
 // Control flow
@@ -299,12 +314,31 @@ void Element::appendSelf(std::vector<Element>& out) const
         appendRounds(out);
     else if (tag() == "pick")
         appendPicked(out);
-    else if (tag() != "slot")
-        out.push_back(*this);
-    else if (caller())
-        caller()->with({}).appendChildren(out);
+    else if (tag() == "slot")
+        appendSlot(out);
     else
+        out.push_back(*this);
+}
+
+void Element::appendSlot(std::vector<Element>& out) const
+{
+    if (!caller())
         fail("<slot> belongs inside a shape");
+    if (has("name"))
+        appendPart(out);
+    else
+        caller()->with(attributes()).appendChildren(out);
+}
+
+// A part may have been given to any of the shapes that led here. It is drawn with the variables of its slot.
+void Element::appendPart(std::vector<Element>& out) const
+{
+    allowOnly({"name"});
+    const std::string name = text("name");
+    for (const Element* use = caller(); use; use = use->caller())
+        if (const auto part = use->node_.find_child_by_attribute("part", "name", name.c_str()))
+            return Element(*use->file_, part, scope_).with({}).appendChildren(out);
+    appendChildren(out);
 }
 
 void Element::appendRounds(std::vector<Element>& out) const

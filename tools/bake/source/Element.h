@@ -81,6 +81,9 @@ private:
     Element afterLet() const;
     void appendChildren(std::vector<Element>& out) const;
     void appendSelf(std::vector<Element>& out) const;
+    void appendSlot(std::vector<Element>& out) const;
+    void appendPart(std::vector<Element>& out) const;
+    void checkParts(const Definition& shape) const;
     void appendRounds(std::vector<Element>& out) const;
     void appendPicked(std::vector<Element>& out) const;
 

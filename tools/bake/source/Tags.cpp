@@ -13,7 +13,9 @@ constexpr std::string_view kSvgTags[] = {
     "linearGradient", "radialGradient", "stop", "pattern", "clipPath", "mask", "marker", "filter"};
 
 constexpr std::string_view kTemplateTags[] = {
-    "frame", "shape", "slot", "let", "if", "else", "repeat", "pick", "import", "style"};
+    "frame", "shape", "slot", "part", "let", "if", "else", "repeat", "pick", "import", "style"};
+
+constexpr std::string_view kRigTags[] = {"rig", "bone", "look", "pose", "animation", "move", "cue"};
 
 constexpr std::string_view kGroupAttributes[] = {
     "x", "y", "rotate", "scale", "flip", "transform", "id", "class", "style", "opacity", "color",
@@ -32,6 +34,11 @@ bool isSvgTag(std::string_view tag)
 bool isTemplateTag(std::string_view tag)
 {
     return std::ranges::count(kTemplateTags, tag) > 0;
+}
+
+bool isRigTag(std::string_view tag)
+{
+    return std::ranges::count(kRigTags, tag) > 0;
 }
 
 bool isGroupAttribute(std::string_view name)

@@ -7,6 +7,7 @@ namespace mirrowen::bake {
 
 bool isSvgTag(std::string_view tag);
 bool isTemplateTag(std::string_view tag);
+bool isRigTag(std::string_view tag);
 
 // Placement and paint, which any use of a shape may carry beside its parameters.
 bool isGroupAttribute(std::string_view name);

@@ -1,0 +1,46 @@
+// One kind of animal: its grown and baby rigs, and the pictures that are drawn from them.
+// The catalogue fixes where a worn item lies on a still picture, so each still is sized and placed to suit that.
+#pragma once
+
+#include "bake/rig/Scene.h"
+#include "bake/source/Element.h"
+
+namespace mirrowen {
+struct AnimalKind;
+}
+
+namespace mirrowen::bake {
+
+class Species {
+public:
+    // The file is named after the kind's code. Throws if the catalogue has no such kind.
+    explicit Species(const SourceFile& file);
+
+    std::string code() const;
+    const RigPack& pack() const { return pack_; }
+
+    // One for each tier that the kind's grade can reach; the first is the baby. See fitStill().
+    std::vector<Frame> stills() const;
+
+    // For the contact sheets: large, at the size that the kinds have beside each other in a cage.
+    Frame portrait(int tier, std::string group) const;
+    std::vector<Frame> portraits(const std::string& group) const;
+    std::vector<Frame> faces(const std::string& group) const;
+    std::vector<Frame> wearing(const Frame& headwear, const std::string& group) const;
+    std::vector<Frame> filmStrips() const;
+
+private:
+    int tierCount() const;
+    Shot shot(int tier, std::string animation) const;
+    Matrix stillPlacement(const Shot& still) const;
+    Frame picture(const Scene& scene, std::string name, std::string group) const;
+
+    const AnimalKind* kind_;
+    std::string location_;
+    RigPack pack_;
+};
+
+// Narrows a still's frame to its ink, keeping the middle and the standing line where the game anchors it.
+void fitStill(Sprite& still);
+
+} // namespace mirrowen::bake
