@@ -8,6 +8,7 @@
 namespace mirrowen::bake {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 class RigBakeTest : public testing::Test {
@@ -71,21 +72,23 @@ TEST_F(RigBakeTest, DrawingsKeepTheirOrderAndAreStoredOnce)
 
 TEST_F(RigBakeTest, ASceneShowsTheChildPoseAskedFor)
 {
-    read(R"(<bone name="lid"><rig><pose name="p"><circle r="11"/></pose><pose name="q"><circle r="22"/></pose></rig></bone>)");
+    read(
+        R"(<bone name="lid"><rig><pose name="p"><circle r="11"/></pose><pose name="q"><circle r="22"/></pose></rig></bone>)");
     Shot held = shot("");
     held.childPoses["lid"] = "q";
     Scene scene(pack_);
     scene.add(held);
-    EXPECT_THAT(scene.markup(), testing::AllOf(HasSubstr("r=\"22\""), Not(HasSubstr("r=\"11\""))));
+    EXPECT_THAT(scene.markup(), AllOf(HasSubstr("r=\"22\""), Not(HasSubstr("r=\"11\""))));
 }
 
 TEST_F(RigBakeTest, PartsFillNamedSlotsWithTheSlotsVariables)
 {
-    read(R"(<beast size="7"><part name="ear"><circle r="{size * side}"/></part></beast>)",
-         R"(<shape name="beast" size="?" parts="ear tail"><head side="2"/><slot name="tail"><circle r="5"/></slot></shape>
+    read(
+        R"(<beast size="7"><part name="ear"><circle r="{size * side}"/></part></beast>)",
+        R"(<shape name="beast" size="?" parts="ear tail"><head side="2"/><slot name="tail"><circle r="5"/></slot></shape>
             <shape name="head" side="?"><slot name="ear"><circle r="99"/></slot></shape>)");
     EXPECT_THAT(pack_.pictures().at(0).markup,
-                testing::AllOf(HasSubstr("r=\"14\""), HasSubstr("r=\"5\""), Not(HasSubstr("r=\"99\""))));
+                AllOf(HasSubstr("r=\"14\""), HasSubstr("r=\"5\""), Not(HasSubstr("r=\"99\""))));
 }
 
 TEST_F(RigBakeTest, ABrokenRigNamesItsLine)
@@ -104,9 +107,9 @@ TEST_F(RigBakeTest, ABrokenRigNamesItsLine)
         {"<bone name='b'><rig play='a'/></bone>", "no animation 'a'"},
         {"<beast><part name='eer'/></beast>", "no part 'eer'"},
     };
-    for (const auto& [body, message] : cases)
-        EXPECT_THAT([&, &body = body] { read(body, "<shape name='beast' parts='ear'/>"); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("a.svg:2"), HasSubstr(message))));
+    for (const auto& broken : cases)
+        EXPECT_THAT([&] { read(broken.first, "<shape name='beast' parts='ear'/>"); },
+                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("a.svg:2"), HasSubstr(broken.second))));
 }
 
 } // namespace

@@ -18,8 +18,9 @@ Frame stripOf(const RigPack& pack, Shot shot, const AnimationData& animation, Fr
     Scene scene(pack);
     for (int moment = 0; moment < moments; ++moment) {
         shot.time = animation.duration * moment / steps;
-        scene.add(fmt::format(R"(<svg x="{0}" width="{1}" height="{2}"><path d="M{1} 0V{2}M0 {3}H{1}" stroke="#0002" fill="none"/>)",
-                              moment * view.width, view.width, view.height, view.pivotY));
+        scene.add(fmt::format(
+            R"(<svg x="{0}" width="{1}" height="{2}"><path d="M{1} 0V{2}M0 {3}H{1}" stroke="#0002" fill="none"/>)",
+            moment * view.width, view.width, view.height, view.pivotY));
         scene.add(shot, {.tx = view.pivotX, .ty = view.pivotY});
         scene.add("</svg>");
     }

@@ -11,10 +11,9 @@ namespace {
 constexpr double kPercent = 100;
 
 constexpr std::pair<std::string_view, std::optional<Ease>> kEases[] = {
-    {"smooth", Ease::QuadInOut}, {"linear", Ease::Linear},     {"in", Ease::QuadIn},
-    {"out", Ease::QuadOut},      {"snap", Ease::CircOut},      {"windup", Ease::BackIn},
-    {"back", Ease::BackOut},     {"bounce", Ease::BounceOut},  {"elastic", Ease::ElasticOut},
-    {"jump", std::nullopt},
+    {"smooth", Ease::QuadInOut},   {"linear", Ease::Linear}, {"in", Ease::QuadIn},    {"out", Ease::QuadOut},
+    {"snap", Ease::CircOut},       {"windup", Ease::BackIn}, {"back", Ease::BackOut}, {"bounce", Ease::BounceOut},
+    {"elastic", Ease::ElasticOut}, {"jump", std::nullopt},
 };
 
 // Two parabolas, which the eye takes for a sine.
@@ -63,7 +62,8 @@ std::vector<Track::Key> parseKeys(const std::string& text, const KeyNotation& no
     for (const auto& word : words)
         keys.push_back(parseKey(word, static_cast<double>(keys.size()) / static_cast<double>(steps), notation));
 
-    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Track::Key::time) || keys.front().time < 0 || keys.back().time > 1)
+    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Track::Key::time) || keys.front().time < 0 ||
+        keys.back().time > 1)
         throw ValueError(fmt::format("the keys '{}' must run in order from 0 to 100", text));
     if (keys.front().time > 0)
         keys.insert(keys.begin(), {0, notation.neutral});

@@ -49,7 +49,8 @@ void writeTrack(const Track& track, pugi::xml_node element)
 {
     std::string keys;
     for (const auto& [time, value, ease] : track.keys)
-        keys += fmt::format("{}{:.5g} {:.5g} {}", keys.empty() ? "" : "  ", time, value, ease ? static_cast<int>(*ease) : -1);
+        keys += fmt::format("{}{:.5g} {:.5g} {}", keys.empty() ? "" : "  ", time, value,
+                            ease ? static_cast<int>(*ease) : -1);
     set(element, "bone", static_cast<double>(track.bone));
     set(element, "channel", static_cast<int>(track.channel));
     set(element, "lag", track.lag);

@@ -17,8 +17,8 @@ const Frame& RigPack::picture(const std::string& name) const
 
 std::string RigPack::addPicture(std::string markup, const FrameBox& canvas, std::string location)
 {
-    const auto content =
-        fmt::format("{} {} {} {} {} {}", canvas.width, canvas.height, canvas.pivotX, canvas.pivotY, canvas.density, markup);
+    const auto content = fmt::format("{} {} {} {} {} {}", canvas.width, canvas.height, canvas.pivotX, canvas.pivotY,
+                                     canvas.density, markup);
     const auto [entry, isNew] = namesByContent_.try_emplace(content, fmt::format("part{:04}", pictures_.size()));
     if (isNew)
         pictures_.push_back({entry->second, "parts", std::move(location), canvas, std::move(markup)});

@@ -191,7 +191,8 @@ private:
     std::string pictureOf(const std::vector<Element>& drawing)
     {
         std::string markup = draw(drawing);
-        return drawsAnything(markup) ? pack_.addPicture(std::move(markup), rig_.canvas, drawing.front().location()) : "";
+        return drawsAnything(markup) ? pack_.addPicture(std::move(markup), rig_.canvas, drawing.front().location())
+                                     : "";
     }
 
     RigPack& pack_;

@@ -13,7 +13,8 @@ Matrix localPlace(const SkeletonData& skeleton, std::size_t bone, const BonePose
 
 std::string transformOf(const Matrix& m)
 {
-    return fmt::format(R"svg(transform="matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.3f} {:.3f})")svg", m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return fmt::format(R"svg(transform="matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.3f} {:.3f})")svg", m.a, m.b, m.c, m.d,
+                       m.tx, m.ty);
 }
 
 // Every drawing numbers its ids from the start, so each needs a prefix of its own before they meet.
