@@ -14,6 +14,8 @@ public:
     void reopen() override { init(); }
     void hide() override { hide(true); }
     void hide(bool /*reopen*/) {}
+    void continueEqp() {}
+    void actSellItem() {}
 
 private:
     void buildContents() override {}

@@ -1,6 +1,7 @@
 // The contest entry popup.
 #pragma once
 
+#include "game/gameManager/Records.h"
 #include "game/ui/Popup.h"
 
 namespace mirrowen {
@@ -14,6 +15,7 @@ public:
     void hide() override { hide(true); }
     void hide(bool /*reopen*/) {}
     void destroy() {}
+    void removeLimitContest(const AnimalPtr&, std::int64_t /*price*/) {}
 
 private:
     void buildContents() override {}

@@ -11,6 +11,8 @@ public:
 
     void init() {}
     void hide() override {}
+    void actLogout() {}
+    void actReset() {}
 
 private:
     void buildContents() override {}

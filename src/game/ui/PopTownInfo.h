@@ -13,6 +13,8 @@ public:
     void init(const TownPtr&) {}
     void hide() override {}
     void destroy() {}
+    void buyTownObj() {}
+    void upgTownObj() {}
 
 private:
     void buildContents() override {}

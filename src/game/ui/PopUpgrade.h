@@ -12,6 +12,7 @@ public:
 
     void init(const ItemPtr&) {}
     void hide() override {}
+    void actUpgrade() {}
 
 private:
     void buildContents() override {}
