@@ -13,7 +13,7 @@ namespace mirrowen::bake {
 namespace {
 
 constexpr int kPageSide = 4096;
-constexpr int kPadding = 2;
+constexpr int kPadding = 4; // one pixel of the second mipmap, so that neighbours do not bleed into a shrunk frame
 
 PackItem itemOf(const Sprite& sprite)
 {
