@@ -1,7 +1,6 @@
 #include "server/Calendar.h"
 
-#include <chrono>
-#include <ctime>
+#include "platform/LocalTime.h"
 
 namespace mirrowen::server {
 namespace {
@@ -9,11 +8,10 @@ namespace {
 // Counted from 1 January 1970, which was a Thursday.
 constexpr std::chrono::hours kWeekStart{2};
 
-std::chrono::seconds localTime(std::time_t epochSeconds)
+std::chrono::seconds localTime(std::int64_t epochSeconds)
 {
-    std::tm calendar{};
-    localtime_r(&epochSeconds, &calendar);
-    return std::chrono::seconds(epochSeconds + calendar.tm_gmtoff);
+    const LocalTime time = LocalTime::at(epochSeconds);
+    return std::chrono::sys_days(time.date).time_since_epoch() + time.timeOfDay;
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "server/Config.h"
 
+#include "platform/Files.h"
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace mirrowen::server {
 namespace {
@@ -128,11 +128,11 @@ void fill(Settings& settings, Config& config)
 
 Config Config::load(const std::filesystem::path& file)
 {
-    std::ostringstream text;
-    if (!(text << std::ifstream(file).rdbuf()))
+    const std::optional<std::string> text = readFile(file);
+    if (!text)
         throw std::runtime_error(fmt::format("cannot read the settings in {}", file.string()));
     try {
-        return parse(text.str());
+        return parse(*text);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("bad settings in {}: {}", file.string(), error.what()));
     }

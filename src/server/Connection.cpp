@@ -4,7 +4,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -18,17 +17,13 @@ constexpr std::size_t kMaxRequestBytes = 8 << 20;
 
 } // namespace
 
-Connection::Connection(int socket, std::string address) : socket_(socket), address_(std::move(address))
+Connection::Connection(FileDescriptor socket, std::string address)
+    : socket_(std::move(socket)), address_(std::move(address))
 {
     const int on = 1;
     const timeval sendLimit{.tv_sec = kRequestTime.count()};
-    setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
-}
-
-Connection::~Connection()
-{
-    ::close(socket_);
+    setsockopt(socket_.number(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    setsockopt(socket_.number(), SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
 }
 
 bool Connection::awaitRequest()
@@ -59,11 +54,11 @@ long Connection::refill()
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Time::now()).count();
         if (left <= 0 || received_ > kMaxRequestBytes)
             return -1;
-        pollfd wait{.fd = socket_, .events = POLLIN};
+        pollfd wait{.fd = socket_.number(), .events = POLLIN};
         ready = poll(&wait, 1, static_cast<int>(left));
     } while (ready < 0 && errno == EINTR);
 
-    const long count = ready > 0 ? recv(socket_, buffer_.data(), buffer_.size(), 0) : -1;
+    const long count = ready > 0 ? recv(socket_.number(), buffer_.data(), buffer_.size(), 0) : -1;
     if (count > 0) {
         input_ = std::string_view(buffer_.data(), count);
         received_ += input_.size();
@@ -74,7 +69,7 @@ long Connection::refill()
 bool Connection::flush()
 {
     while (!output_.empty()) {
-        const long count = send(socket_, output_.data(), output_.size(), MSG_NOSIGNAL);
+        const long count = send(socket_.number(), output_.data(), output_.size(), MSG_NOSIGNAL);
         if (count > 0)
             output_.erase(0, count);
         else if (errno != EINTR)
@@ -85,7 +80,7 @@ bool Connection::flush()
 
 void Connection::cut()
 {
-    shutdown(socket_, SHUT_RDWR);
+    shutdown(socket_.number(), SHUT_RDWR);
 }
 
 } // namespace mirrowen::server

@@ -1,6 +1,8 @@
 // One client's socket, buffered both ways, with a limit on how long and how much each request may read.
 #pragma once
 
+#include "platform/FileDescriptor.h"
+
 #include <array>
 #include <chrono>
 #include <string>
@@ -12,10 +14,8 @@ class Connection {
 public:
     static constexpr std::chrono::seconds kIdleTime{60};
 
-    // Takes the socket over.
-    Connection(int socket, std::string address);
+    Connection(FileDescriptor socket, std::string address);
     Connection(const Connection&) = delete;
-    ~Connection();
 
     // Waits for the next request to begin. False if the client has left or stays silent.
     bool awaitRequest();
@@ -29,7 +29,7 @@ public:
     // Ends whatever the connection is waiting for. Any thread may call it.
     void cut();
 
-    int socket() const { return socket_; }
+    int socket() const { return socket_.number(); }
     const std::string& address() const { return address_; }
 
 private:
@@ -37,7 +37,7 @@ private:
 
     long refill();
 
-    int socket_;
+    FileDescriptor socket_;
     std::string address_;
     std::array<char, 4096> buffer_{};
     std::string_view input_;

@@ -4,6 +4,7 @@
 #include "server/Paths.h"
 #include "server/Service.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -98,6 +99,7 @@ public:
         set_socket_options([](socket_t socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            fcntl(socket, F_SETFD, FD_CLOEXEC); // or a browser that the game opens would hold the port
         });
         route(service);
     }
@@ -132,7 +134,7 @@ public:
 
 private:
     struct Client {
-        Client(int socket, std::string address) : connection(socket, std::move(address)) {}
+        Client(FileDescriptor socket, std::string address) : connection(std::move(socket), std::move(address)) {}
 
         Connection connection;
         std::atomic<bool> done = false;
@@ -166,15 +168,13 @@ private:
     {
         sockaddr_storage address{};
         socklen_t size = sizeof address;
-        const int socket = accept4(svr_sock_, reinterpret_cast<sockaddr*>(&address), &size, SOCK_CLOEXEC);
+        FileDescriptor socket(accept4(svr_sock_, reinterpret_cast<sockaddr*>(&address), &size, SOCK_CLOEXEC));
         clients_.remove_if([](const Client& client) { return client.done.load(); });
-        if (socket < 0) {
+        if (!socket) {
             if (!stop.stop_requested())
                 std::this_thread::sleep_for(kPauseAfterFailedAccept);
-        } else if (clients_.size() >= kMaxConnections) {
-            ::close(socket);
-        } else {
-            Client& client = clients_.emplace_back(socket, addressText(address, size));
+        } else if (clients_.size() < kMaxConnections) {
+            Client& client = clients_.emplace_back(std::move(socket), addressText(address, size));
             client.thread = std::jthread([this, &client] {
                 serve(client.connection);
                 client.connection.cut();

@@ -1,6 +1,7 @@
 #include "server/Service.h"
 
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "server/Neighbours.h"
 #include "server/Paths.h"
 #include "server/Photos.h"
@@ -11,8 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace mirrowen::server {
 namespace {
@@ -65,14 +64,10 @@ Answer notFound()
 
 Answer pictureIn(const std::filesystem::path& folder, std::string_view name)
 {
-    if (name.starts_with('.') || name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
+    const std::optional<std::string> bytes = isPlainName(name) ? readFile(folder / name) : std::nullopt;
+    if (!bytes)
         return notFound();
-    std::ostringstream bytes;
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(folder / name, ignored) ||
-        !(bytes << std::ifstream(folder / name, std::ios::binary).rdbuf()))
-        return notFound();
-    return {.body = bytes.str(), .contentType = name.ends_with(".png") ? "image/png" : "image/jpeg"};
+    return {.body = *bytes, .contentType = name.ends_with(".png") ? "image/png" : "image/jpeg"};
 }
 
 } // namespace
