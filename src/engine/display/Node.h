@@ -184,6 +184,9 @@ protected:
     virtual bool contentContains(Point local) const;
     virtual void drawContent(Painter& /*painter*/) const {}
 
+    // False for a node that keeps the size of its own content, whatever of its children sticks out.
+    virtual bool boundsIncludeChildren() const { return true; }
+
     // The transform that is drawn, for a passing effect that leaves bounds and touches as they are.
     virtual Matrix drawnTransform() const { return transform(); }
 

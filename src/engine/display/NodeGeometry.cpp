@@ -24,9 +24,10 @@ std::optional<Rect> Node::extent(const Matrix& toSpace) const
     std::optional<Rect> all = contentBounds();
     if (all)
         all = toSpace.enclose(*all);
-    for (const auto& child : children_)
-        if (const auto part = child->extent(toSpace * child->transform()))
-            all = all ? all->united(*part) : *part;
+    if (boundsIncludeChildren())
+        for (const auto& child : children_)
+            if (const auto part = child->extent(toSpace * child->transform()))
+                all = all ? all->united(*part) : *part;
     if (!all || !clipRect_)
         return all;
     const Rect cut = all->intersection(toSpace.enclose(*clipRect_));
