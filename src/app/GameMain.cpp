@@ -1,0 +1,107 @@
+// mirrowen: the game, with its own server inside unless it is given another.
+#include "engine/Engine.h"
+#include "game/main/Assets.h"
+#include "game/main/Main.h"
+#include "game/net/Hosts.h"
+#include "platform/CurlHttp.h"
+#include "platform/Device.h"
+#include "platform/FileStorage.h"
+#include "platform/MixerAudio.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemDesktop.h"
+#include "platform/Window.h"
+#include "server/LocalServer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <random>
+
+namespace {
+
+using namespace mirrowen;
+namespace fs = std::filesystem;
+
+struct Options {
+    std::string dataFolder;
+    std::string assetFolder;
+    std::string picturesFolder;
+    std::string language;
+    std::string serverUrl;
+    std::string serverConfig;
+};
+
+void describe(CLI::App& app, Options& options)
+{
+    app.set_version_flag("--version", std::string(MainConfig::getAppVersionStr()));
+    app.add_option("--lang", options.language, "The language; by default the desktop's")
+        ->check(CLI::IsMember({"ko", "en", "ja"}));
+    app.add_option("--data", options.dataFolder, "The folder for the saves and the local server's accounts");
+    app.add_option("--pictures", options.picturesFolder, "The folder for screenshots");
+    app.add_option("--assets", options.assetFolder, "The baked art and sound; by default beside the program");
+    auto* server = app.add_option("--server", options.serverUrl, "Play on another server, such as http://host:8642");
+    app.add_option("--config", options.serverConfig, "Settings and notices for the local server (see docs/server.md)")
+        ->excludes(server);
+}
+
+fs::path findAssets(const Options& options)
+{
+    const fs::path folder =
+        options.assetFolder.empty() ? fs::read_symlink("/proc/self/exe").parent_path() / "assets" : fs::path(options.assetFolder);
+    if (!fs::is_directory(folder))
+        throw std::runtime_error(fmt::format("there are no assets in {}; ./play builds them", folder.string()));
+    return folder;
+}
+
+std::uint64_t freshSeed()
+{
+    std::random_device entropy;
+    return std::uniform_int_distribution<std::uint64_t>()(entropy);
+}
+
+void play(const Options& options)
+{
+    const fs::path assets = findAssets(options);
+    SystemClock clock;
+    FileStorage storage(options.dataFolder.empty() ? FileStorage::defaultFolder() : fs::path(options.dataFolder));
+
+    // Made before the client, so that it stops after it and has no open connection to wait for.
+    std::optional<server::LocalServer> localServer;
+    if (options.serverUrl.empty()) {
+        const auto config = options.serverConfig.empty() ? server::Config{} : server::Config::load(options.serverConfig);
+        localServer.emplace(server::LocalServer::Options{.dataFolder = storage.folder() / "server", .config = config},
+                            clock, freshSeed());
+    }
+    hosts() = Hosts::allAt(localServer ? localServer->url() : options.serverUrl);
+
+    Window window({.title = "Mirrowen"});
+    Random random(freshSeed());
+    CurlHttp http;
+    MixerAudio audio(clock);
+    SystemDesktop desktop(storage, {.locale = options.language, .picturesFolder = options.picturesFolder});
+    const Device device({clock, random, storage, http, audio, desktop, assets});
+    window.setIcon(Assets::create("icon"));
+
+    Engine engine(window);
+    const Main game;
+    engine.run();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App app("Mirrowen: raise animals in a little town.", "mirrowen");
+    try {
+        describe(app, options);
+        app.parse(argc, argv);
+        play(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "mirrowen: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

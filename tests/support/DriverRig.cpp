@@ -1,0 +1,45 @@
+#include "support/DriverRig.h"
+
+#include "game/net/Hosts.h"
+#include "platform/SystemDesktop.h"
+#include "support/DevelopedAccount.h"
+
+namespace mirrowen::test {
+
+namespace {
+
+constexpr std::string_view kClockFile = "driver-clock";
+
+std::int64_t startTime(const Storage& storage)
+{
+    const auto stopped = storage.read(kClockFile);
+    return stopped ? std::stoll(*stopped) + 1 : ManualClock::kDefaultStart;
+}
+
+} // namespace
+
+DriverRig::DriverRig(const DriverOptions& options)
+    : storage(options.data.empty() ? scratch_.path() : options.data), clock(startTime(storage)), random(options.seed),
+      device({clock, random, storage, http, audio, desktop, bakedAssetFolder()}),
+      window({.title = "Mirrowen", .offscreen = true, .width = static_cast<int>(kStageWidth), .height = static_cast<int>(kStageHeight)}),
+      engine(window)
+{
+    desktop.locale = options.lang;
+    desktop.adId = SystemDesktop(storage, {}).advertisingId(); // each data folder is a device of its own
+
+    if (options.server.empty()) {
+        const auto accounts = storage.folder() / "server";
+        if (options.start == Start::Developed && !std::filesystem::exists(accounts))
+            writeDevelopedAccount(accounts, desktop.adId, clock);
+        localServer.emplace(server::LocalServer::Options{.dataFolder = accounts, .config = options.config}, clock,
+                            options.seed);
+    }
+    hosts() = Hosts::allAt(localServer ? localServer->url() : options.server);
+}
+
+DriverRig::~DriverRig()
+{
+    storage.write(kClockFile, std::to_string(clock.epochSeconds()));
+}
+
+} // namespace mirrowen::test

@@ -1,0 +1,48 @@
+// Everything that the game stands on in a driven run: real files, real HTTP, the real server and a real offscreen
+// context, with a clock that is moved by hand and with the sound and the desktop only recorded.
+#pragma once
+
+#include "engine/Engine.h"
+#include "platform/FileStorage.h"
+#include "platform/Window.h"
+#include "server/LocalServer.h"
+#include "support/FakeDevice.h"
+#include "support/TempFolder.h"
+#include "support/WatchedHttp.h"
+
+namespace mirrowen::test {
+
+enum class Start {
+    New,       // at the launch logo, with whatever the data folder holds
+    Developed, // in the town of a fixture account that is past the tutorial
+};
+
+struct DriverOptions {
+    Start start = Start::New;
+    std::string lang = "en";
+    std::uint64_t seed = 1;
+    std::filesystem::path data; // empty: a temporary folder
+    std::string server;         // empty: a local one, with its accounts in the data folder
+    server::Config config;      // of the local one
+};
+
+class DriverRig {
+    TempFolder scratch_;
+
+public:
+    explicit DriverRig(const DriverOptions& options);
+    ~DriverRig();
+
+    FileStorage storage;
+    ManualClock clock; // it goes on from where the last run on this data folder stopped
+    std::optional<server::LocalServer> localServer;
+    ScriptedRandom random;
+    WatchedHttp http;
+    FakeAudio audio;
+    FakeDesktop desktop;
+    Device device;
+    Window window;
+    Engine engine;
+};
+
+} // namespace mirrowen::test
