@@ -136,7 +136,8 @@ void Game::addTopLayers()
     loadingArrow_->setPivot(loadingArrow_->width() / 2 - kArrowHubOffset, loadingArrow_->height() / 2);
     hideMk();
 
-    add<HouseAdMgr>().setName("HouseAdMgr");
+    houseAd_ = add<HouseAdMgr>();
+    houseAd_->setName("HouseAdMgr");
 }
 
 void Game::init()

@@ -10,6 +10,7 @@
 
 namespace mirrowen {
 
+class HouseAdMgr;
 class InContest;
 class InFarm;
 class InFriTown;
@@ -80,7 +81,7 @@ public:
     std::string_view getNowScreen() const override { return nowScreen_; }
     void changeScreen(std::string_view from, std::string_view to) { dispatch(NavigationEvent(from, to)); }
     void gotoIntro() { changeScreen(nowScreen_, ScreenKey::kIntro); }
-    void gotoFriTown();
+    void gotoFriTown() override;
     void backChangeScreen(); // an interstitial has closed
     void hideInterload();
 
@@ -106,6 +107,7 @@ public:
 
     // The layers that everyone talks to
 
+    HouseAdMgr& houseAd() const { return *houseAd_; }
     void showTopMsg(std::string_view step, bool slideIn = false);
     void hideTopMsg();
     void showTutorial(std::string_view step) override;
@@ -155,6 +157,7 @@ private:
                Ref<PopDataCode>, Ref<PopMsg>, Ref<PopHelp>, Ref<PopImgNotice>, Ref<PopAttend>, Ref<PopTownLv>,
                Ref<TutorialSp>, Ref<TopMsgPop>, Ref<TopRewardPop>, Ref<InterLoading>>
         popups_;
+    Ref<HouseAdMgr> houseAd_;
     Ref<Node> backdrop_;
     Ref<Node> loadingCover_;
     Ref<Node> loadingArrow_;
