@@ -1,4 +1,5 @@
 // mirrowen-drive: the real game, offscreen, taking one command a line (docs/testing.md).
+#include "platform/Files.h"
 #include "support/DriverCommands.h"
 #include "support/Monkey.h"
 #include "support/Tour.h"
@@ -6,7 +7,6 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -25,12 +25,12 @@ Net netCalled(const std::string& name)
     return modes.at(name);
 }
 
-std::string readFile(const std::string& path)
+std::string pickedFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    auto bytes = readFile(path);
+    if (!bytes)
         throw std::runtime_error("cannot read " + path);
-    return {std::istreambuf_iterator<char>(file), {}};
+    return std::move(*bytes);
 }
 
 void addQueries(DriverCommands& commands, Driver& driver)
@@ -51,7 +51,7 @@ void addQueries(DriverCommands& commands, Driver& driver)
 void addActions(DriverCommands& commands, Driver& driver, Monkey& monkey)
 {
     commands.add("click", [&driver](Arguments args) { driver.click(args.word(0)); });
-    commands.add("pick", [&driver](Arguments args) { driver.desktop.answerPick(readFile(args.rest())); });
+    commands.add("pick", [&driver](Arguments args) { driver.desktop.answerPick(pickedFile(args.rest())); });
     commands.add("skip", [&driver](Arguments args) { driver.skip(args.seconds(0)); });
     commands.add("net", [&driver](Arguments args) { driver.net(netCalled(args.word(0))); });
     commands.add("monkey", [&monkey](Arguments args) { monkey.play(args.integer(0)); });

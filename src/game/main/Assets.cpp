@@ -5,10 +5,9 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "game/main/AssetEmbeds_1x.h"
 #include "game/main/Tr.h"
+#include "platform/Files.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace mirrowen {
 
@@ -132,9 +131,7 @@ void Assets::removeTextureAtlas(std::string_view key)
 
 Bitmap Assets::create(std::string_view name)
 {
-    std::ostringstream bytes;
-    bytes << std::ifstream(AssetEmbeds_1x::picture(name), std::ios::binary).rdbuf();
-    auto picture = Bitmap::decode(bytes.view());
+    auto picture = Bitmap::decode(readFile(AssetEmbeds_1x::picture(name)).value_or(""));
     if (!picture)
         throw MissingAsset(AssetEmbeds_1x::picture(name));
     return std::move(*picture);
