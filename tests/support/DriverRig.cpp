@@ -2,7 +2,6 @@
 
 #include "game/net/Hosts.h"
 #include "platform/SystemDesktop.h"
-#include "support/DevelopedAccount.h"
 
 namespace mirrowen::test {
 
@@ -30,7 +29,7 @@ DriverRig::DriverRig(const DriverOptions& options)
     if (options.server.empty()) {
         const auto accounts = storage.folder() / "server";
         if (options.start == Start::Developed && !std::filesystem::exists(accounts))
-            writeDevelopedAccount(accounts, desktop.adId, clock);
+            options.account.write(accounts, desktop.adId, clock.epochSeconds());
         localServer.emplace(server::LocalServer::Options{.dataFolder = accounts, .config = options.config}, clock,
                             options.seed);
     }

@@ -6,6 +6,7 @@
 #include "platform/FileStorage.h"
 #include "platform/Window.h"
 #include "server/LocalServer.h"
+#include "support/DevelopedAccount.h"
 #include "support/FakeDevice.h"
 #include "support/TempFolder.h"
 #include "support/WatchedHttp.h"
@@ -24,6 +25,7 @@ struct DriverOptions {
     std::filesystem::path data; // empty: a temporary folder
     std::string server;         // empty: a local one, with its accounts in the data folder
     server::Config config;      // of the local one
+    DevelopedAccount account; // for Start::Developed
 };
 
 class DriverRig {

@@ -1,0 +1,115 @@
+// From the launch logo into the town, and the ways in which that can fail.
+#include "game/gameManager/SaveMgr.h"
+#include "game/manager/SoundMgr.h"
+#include "game/screens/Intro.h"
+#include "support/AnotherRun.h"
+#include "support/Driver.h"
+
+#include <gmock/gmock.h>
+
+namespace mirrowen::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+TEST(StartUp, AFirstStartMakesAnAccountAndASecondOffersTouchToStart)
+{
+    const TempFolder data;
+    inAnotherRun([&] {
+        Driver game({.data = data.path()});
+        game.wait(0.35);
+        EXPECT_THAT(game.requestFlags(), IsEmpty()) << "the logo stays for 0.4 s";
+
+        game.awaitControl("newGameButton");
+        EXPECT_EQ(game.requestFlags().size(), 2U) << "the version check and the account check";
+        EXPECT_TRUE(game.find("codeButton"));
+        EXPECT_FALSE(game.find("continueButton") || game.find("touchPrompt"));
+        EXPECT_EQ(std::ranges::count(game.audio.playing(), "music0"), 1);
+
+        game.click("effectButton");
+        game.tap("newGameButton");
+        game.wait(0.25);
+        EXPECT_TRUE(game.findByText("make animal info"));
+        game.awaitScreen("town");
+        EXPECT_THAT(game.requestFlags(), ElementsAre("new_user_db", "gameinfo"));
+        EXPECT_FALSE(game.state().cover);
+        EXPECT_FALSE(game.game().getScreen<Intro>().built());
+    });
+
+    Driver game({.data = data.path()});
+    game.await("the prompt", [&] { return game.find("touchPrompt") != nullptr; });
+    EXPECT_TRUE(game.findByText("ID:" + SaveMgr::getInstance().getCustno().value()));
+    EXPECT_FALSE(game.find("newGameButton") || game.find("codeButton"));
+    EXPECT_TRUE(game.find("effBtn0003")) << "effects are still off";
+
+    game.enterTown();
+    EXPECT_THAT(game.requestFlags(), Contains("gameinfo"));
+    EXPECT_THAT(game.audio.played(), ElementsAre("music0"));
+}
+
+TEST(StartUp, AnUnreachableServerEndsInAMessage)
+{
+    Driver game;
+    game.net(Net::Down);
+    game.wait(3);
+    EXPECT_EQ(game.state().message, "network_err_exit");
+    EXPECT_FALSE(game.state().cover);
+    EXPECT_FALSE(game.find("newGameButton"));
+}
+
+TEST(StartUp, AnOutdatedGameIsSentToTheStore)
+{
+    Driver game({.config = {.version = "99.0.0"}});
+    game.wait(3);
+    EXPECT_EQ(game.state().message, "ver_err");
+    game.click("messageOk");
+    EXPECT_THAT(game.desktop.links, ElementsAre(StartsWith("market://details?id=")));
+    EXPECT_FALSE(game.find("newGameButton"));
+}
+
+TEST(StartUp, RepeatedPausesAndResumesLeaveExactlyOneMusic)
+{
+    Driver game;
+    game.awaitControl("newGameButton");
+    const auto musics = [&] { return std::ranges::count(game.audio.playing(), "music0"); };
+
+    game.pause();
+    game.game().pauseGame();
+    EXPECT_EQ(musics(), 0);
+    game.resume();
+    game.game().continueGame();
+    EXPECT_EQ(musics(), 1);
+
+    game.click("musicButton");
+    game.pause();
+    game.resume();
+    EXPECT_EQ(musics(), 0);
+    game.click("musicButton");
+    EXPECT_EQ(musics(), 1);
+}
+
+TEST(StartUp, TheFeversMusicCrossesOverAndGoesWithAPause)
+{
+    Driver game;
+    game.awaitControl("newGameButton");
+    SoundMgr& sound = SoundMgr::getInstance();
+
+    sound.playFever();
+    game.wait(1.1);
+    EXPECT_EQ(game.audio.last("music0").volume(), 0);
+    EXPECT_EQ(game.audio.last("music2").volume(), 1);
+    sound.endFever();
+    game.wait(1.1);
+    EXPECT_EQ(game.audio.last("music0").volume(), 1);
+    EXPECT_EQ(game.audio.last("music2").volume(), 0);
+
+    sound.playFever();
+    game.pause();
+    EXPECT_FALSE(game.audio.last("music2").playing());
+}
+
+} // namespace
+} // namespace mirrowen::test
