@@ -1,8 +1,10 @@
 // The real network with a tap on it: it notes the game's requests, and can make them fail in several ways.
+// Replies are handed over in the order of their requests, so that a play never depends on which was quicker.
 #pragma once
 
 #include "platform/CurlHttp.h"
 
+#include <deque>
 #include <utility>
 
 namespace mirrowen::test {
@@ -22,12 +24,21 @@ public:
     std::vector<std::string> takeRequests() { return std::exchange(requests_, {}); }
 
     Handle send(const Owner& owner, HttpRequest request, Completion completion) override;
-    void poll() override { real_.poll(); }
-    std::size_t pendingCount() const override { return real_.pendingCount(); }
+    void poll() override;
+    std::size_t pendingCount() const override { return exchanges_.size(); }
 
     std::vector<std::string> urls; // of every request so far
 
 private:
+    struct Exchange : Pending {
+        using Pending::Pending;
+
+        Completion completion;
+        bool answered = false;
+        std::optional<HttpReply> reply;
+    };
+
+    std::deque<std::shared_ptr<Exchange>> exchanges_;
     CurlHttp real_;
     Net net_ = Net::Ok;
     std::vector<std::string> requests_;
