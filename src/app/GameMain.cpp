@@ -46,8 +46,8 @@ void describe(CLI::App& app, Options& options)
 
 fs::path findAssets(const Options& options)
 {
-    const fs::path folder =
-        options.assetFolder.empty() ? fs::read_symlink("/proc/self/exe").parent_path() / "assets" : fs::path(options.assetFolder);
+    const fs::path folder = options.assetFolder.empty() ? fs::read_symlink("/proc/self/exe").parent_path() / "assets"
+                                                        : fs::path(options.assetFolder);
     if (!fs::is_directory(folder))
         throw std::runtime_error(fmt::format("there are no assets in {}; ./play builds them", folder.string()));
     return folder;
@@ -68,7 +68,8 @@ void play(const Options& options)
     // Made before the client, so that it stops after it and has no open connection to wait for.
     std::optional<server::LocalServer> localServer;
     if (options.serverUrl.empty()) {
-        const auto config = options.serverConfig.empty() ? server::Config{} : server::Config::load(options.serverConfig);
+        const auto config =
+            options.serverConfig.empty() ? server::Config{} : server::Config::load(options.serverConfig);
         localServer.emplace(server::LocalServer::Options{.dataFolder = storage.folder() / "server", .config = config},
                             clock, freshSeed());
     }

@@ -37,8 +37,14 @@ void addQueries(DriverCommands& commands, Driver& driver)
 {
     commands.add("state", [&driver](Arguments, json& reply) {
         const Driver::State now = driver.state();
-        reply.update({{"screen", now.screen}, {"popups", now.popups}, {"message", now.message}, {"cover", now.cover},
-                      {"tutorial", now.tutorial}, {"gold", now.gold}, {"feed", now.feed}, {"ruby", now.ruby},
+        reply.update({{"screen", now.screen},
+                      {"popups", now.popups},
+                      {"message", now.message},
+                      {"cover", now.cover},
+                      {"tutorial", now.tutorial},
+                      {"gold", now.gold},
+                      {"feed", now.feed},
+                      {"ruby", now.ruby},
                       {"heart", now.heart}});
     });
     commands.add("requests", [&driver](Arguments, json& reply) {

@@ -67,8 +67,8 @@ void Driver::await(std::string_view what, const std::function<bool()>& condition
     if (waitUntil(condition, mostSeconds))
         return;
     const State now = state();
-    throw std::runtime_error(fmt::format("waited in vain for {} (screen {}, popups {}, message '{}', tutorial '{}')", what,
-                                         now.screen, now.popups, now.message, now.tutorial));
+    throw std::runtime_error(fmt::format("waited in vain for {} (screen {}, popups {}, message '{}', tutorial '{}')",
+                                         what, now.screen, now.popups, now.message, now.tutorial));
 }
 
 void Driver::awaitControl(std::string_view name, double mostSeconds)
@@ -76,7 +76,8 @@ void Driver::awaitControl(std::string_view name, double mostSeconds)
     const auto reachable = [&](const Entry& entry) {
         return (entry.node->name() == name || entry.node->frameName() == name) && reach(*entry.node);
     };
-    await(name, [&] { return std::ranges::any_of(tree(), reachable); }, mostSeconds);
+    await(
+        name, [&] { return std::ranges::any_of(tree(), reachable); }, mostSeconds);
 }
 
 void Driver::awaitScreen(std::string_view key)

@@ -20,7 +20,10 @@ std::int64_t startTime(const Storage& storage)
 DriverRig::DriverRig(const DriverOptions& options)
     : storage(options.data.empty() ? scratch_.path() : options.data), clock(startTime(storage)), random(options.seed),
       device({clock, random, storage, http, audio, desktop, bakedAssetFolder()}),
-      window({.title = "Mirrowen", .offscreen = true, .width = static_cast<int>(kStageWidth), .height = static_cast<int>(kStageHeight)}),
+      window({.title = "Mirrowen",
+              .offscreen = true,
+              .width = static_cast<int>(kStageWidth),
+              .height = static_cast<int>(kStageHeight)}),
       engine(window)
 {
     desktop.locale = options.lang;

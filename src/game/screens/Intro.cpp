@@ -114,7 +114,8 @@ void Intro::buildStartControls()
         ConnectMgr::getInstance().continueUserDataDB();
         game_.drawSubPopup();
     });
-    newGameButton_ = addButton("newGameButton", kMainButton, langFrame(atlas, "newGameBtn"), [this] { startNewGame(); });
+    newGameButton_ =
+        addButton("newGameButton", kMainButton, langFrame(atlas, "newGameBtn"), [this] { startNewGame(); });
     codeButton_ = addButton("codeButton", {kMainButton.x, kMainButton.y + 68}, langFrame(atlas, "codeBtn"),
                             [this] { game_.getCustomPopup<PopDataCode>().init("input_code"); });
 
@@ -238,7 +239,8 @@ void Intro::setProgressTxt(std::string_view text, double fraction)
     progressBar_->setVisible(!text.empty());
     progressText_->setText(text);
     const Size bar = Assets::getIntro().frame("collBar0001").size;
-    progressFill_->setClipRect(Rect{kBarInset, kBarInset, (bar.width - 2 * kBarInset) * fraction, bar.height - kBarMargins});
+    progressFill_->setClipRect(
+        Rect{kBarInset, kBarInset, (bar.width - 2 * kBarInset) * fraction, bar.height - kBarMargins});
 }
 
 void Intro::chkAndGoGame()

@@ -1,5 +1,6 @@
-#include "engine/MissingAsset.h"
 #include "engine/particles/ParticleEmitter.h"
+
+#include "engine/MissingAsset.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
