@@ -49,7 +49,7 @@ TEST_F(Board, EachRankingIsCachedApartAndPushedOnlyIntoAnOpenPopup)
 {
     logIn();
     screens.popupsOpen = false;
-    server().getRankData(ContestType::Run, RankType::Total);
+    client().getRankData(ContestType::Run, RankType::Total);
     answer("TRUE", "{'contest_type':'1','rank_type':1,'my_rank':3,'my_point':77,'total_rank':"
                    "[{},{'custno':3003,'nick':'Cy','user_thumb':'/c','score':'80','town_exp':900,'likepoint':4}]}");
     EXPECT_EQ(screens.takeCalls(), "");

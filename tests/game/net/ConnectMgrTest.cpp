@@ -22,7 +22,7 @@ AnimalPtr animal(int idx)
 
 TEST_F(ServerLink, AFirstStartLeadsFromTheVersionCheckIntoTheTown)
 {
-    server().chkVersion();
+    client().chkVersion();
     EXPECT_TRUE(fake.http.requests.back().url.starts_with("http://version/manager/game_action_v1.1.php?ran=0."));
     answer("TRUE", "{'version':'1.0.9'}");
     EXPECT_EQ(sentFlag(), "chk_user_db");
@@ -30,7 +30,7 @@ TEST_F(ServerLink, AFirstStartLeadsFromTheVersionCheckIntoTheTown)
     answer("TRUE", "{'custno':'none'}");
     screens.takeCalls();
 
-    server().newUserDataDB("ANIMAL");
+    client().newUserDataDB("ANIMAL");
     answer("TRUE", "{'custno':'1001'}");
     EXPECT_TRUE(fake.http.requests[3].url.starts_with("http://game/game/mirwo/game_action_v1.2.0.php?ran=0."));
     EXPECT_NE(fake.http.requests[2].url, fake.http.requests[3].url);
@@ -51,7 +51,7 @@ TEST_F(ServerLink, AFirstStartLeadsFromTheVersionCheckIntoTheTown)
 TEST_F(ServerLink, TheResetFlagWipesTheFilesBeforeTheyAreRead)
 {
     logIn();
-    server().getGameInfo();
+    client().getGameInfo();
     answer("TRUE", "{'user_info':{'reset_flag':'Y','upgold':30},'town_list':[]}");
     EXPECT_EQ(screens.takeCalls(), "goGame");
     EXPECT_EQ(DataMgr::getInstance().userGold(), 30);
@@ -59,12 +59,12 @@ TEST_F(ServerLink, TheResetFlagWipesTheFilesBeforeTheyAreRead)
 
 TEST_F(ServerLink, ATransferredNumberIsStoredOnlyWithItsGameInfo)
 {
-    server().setDataCode("AB12CD34");
+    client().setDataCode("AB12CD34");
     answer("TRUE", "{'custno':'1001'}");
     loseTransfer();
     EXPECT_EQ(SaveMgr::getInstance().loadCustnoLocal(), std::nullopt);
 
-    server().continueUserDataDB();
+    client().continueUserDataDB();
     answer("TRUE", kGameInfoResult);
     EXPECT_EQ(SaveMgr::getInstance().loadCustnoLocal(), "1001");
     EXPECT_EQ(DataMgr::getInstance().userGold(), 1000);
@@ -74,9 +74,9 @@ TEST_F(ServerLink, OverlappingRepliesReachTheirOwnHandlers)
 {
     logIn();
     const std::size_t first = fake.http.requests.size();
-    server().saveOneAnimal(*animal(10));
-    server().getUpRuby();
-    server().sellAnimal(*animal(11));
+    client().saveOneAnimal(*animal(10));
+    client().getUpRuby();
+    client().sellAnimal(*animal(11));
 
     fake.http.settle(first + 1, HttpReply{500, replyBody("TRUE", "upruby", "{'ruby':60}")});
     fake.tick();
@@ -95,29 +95,29 @@ TEST_F(ServerLink, OverlappingRepliesReachTheirOwnHandlers)
 TEST_F(ServerLink, AHeldResultWaitsUntilItIsSentAgainAndIsCreditedOnce)
 {
     logIn();
-    server().endContest(ContestType::Slam, {.gold = 40});
+    client().endContest(ContestType::Slam, {.gold = 40});
     const HttpRequest original = fake.http.requests.back();
-    EXPECT_FALSE(server().hasUnsentRequest());
+    EXPECT_FALSE(client().hasUnsentRequest());
     loseTransfer();
 
-    server().getParkReward(0);
+    client().getParkReward(0);
     answer("E9999", "{'upgold':40}");
     EXPECT_EQ(screens.takeCalls(), "conn_resave");
-    ASSERT_TRUE(server().hasUnsentRequest());
+    ASSERT_TRUE(client().hasUnsentRequest());
 
-    server().resave();
+    client().resave();
     answerBody("garbage");
-    server().resave();
-    server().resave();
+    client().resave();
+    client().resave();
     EXPECT_EQ(fake.http.pendingCount(), 1U);
     EXPECT_TRUE(screens.cover);
     EXPECT_EQ(fake.http.requests.back().url, original.url);
     EXPECT_EQ(fake.http.requests.back().fields, original.fields);
     answer("TRUE", "{'upgold':40,'ruby':50}");
     EXPECT_EQ(takeChanges(), "gold=1040/1040");
-    EXPECT_FALSE(server().hasUnsentRequest());
+    EXPECT_FALSE(client().hasUnsentRequest());
 
-    server().endTutorial2();
+    client().endTutorial2();
     EXPECT_EQ(fake.http.requests.back().url, original.url);
     EXPECT_EQ(sentFlag(), "end_tutorial2");
 }
@@ -128,12 +128,12 @@ TEST_F(ServerLink, TheTutorialEndsOnlyWithTheAcceptedReply)
     DataMgr::getInstance().tutoFlag = true;
     const Owner listener;
     int ends = 0;
-    server().tutorialEnded.connect(listener, [&] { ends += DataMgr::getInstance().tutoFlag ? 100 : 1; });
+    client().tutorialEnded.connect(listener, [&] { ends += DataMgr::getInstance().tutoFlag ? 100 : 1; });
 
-    server().endTutorial2();
+    client().endTutorial2();
     loseTransfer();
     EXPECT_EQ(ends, 0);
-    server().resave();
+    client().resave();
     answer("TRUE", "{'exp':50}");
     EXPECT_EQ(ends, 1);
 }
@@ -144,10 +144,10 @@ TEST_F(ServerLink, AWipeEmptiesTheCachesAndDropsWhatWasOnItsWay)
     auto& board = BoardMgr::getInstance();
     board.setRankList(ContestType::Run, RankType::Weekly, {RankList(2), 4, 30});
     board.setLikeList(LikeCate::Rank, RankList(2), 6);
-    server().endContest(ContestType::Slam, {});
+    client().endContest(ContestType::Slam, {});
     loseTransfer();
-    server().saveOneAnimal(*animal(10));
-    server().getRankData(ContestType::Slam, RankType::Total);
+    client().saveOneAnimal(*animal(10));
+    client().getRankData(ContestType::Slam, RankType::Total);
     screens.takeCalls();
 
     wipe();
@@ -157,7 +157,7 @@ TEST_F(ServerLink, AWipeEmptiesTheCachesAndDropsWhatWasOnItsWay)
     EXPECT_EQ(screens.takeCalls(), "");
     EXPECT_FALSE(screens.cover);
     EXPECT_FALSE(SaveMgr::getInstance().loadUserdataLocal());
-    EXPECT_FALSE(server().hasUnsentRequest());
+    EXPECT_FALSE(client().hasUnsentRequest());
     EXPECT_FALSE(board.getRankList(ContestType::Run, RankType::Weekly));
     EXPECT_FALSE(board.getRankList(ContestType::Slam, RankType::Total));
     EXPECT_FALSE(board.getLikeList(LikeCate::Rank));
@@ -168,7 +168,7 @@ TEST_F(ServerLink, AnyEndOfTheAttendanceFetchesAMissingCollection)
 {
     logIn();
     fake.storage.remove("com.qor.mirwo.collect");
-    server().connAttend();
+    client().connAttend();
     answer("E1003");
     EXPECT_EQ(sentFlag(), "update_coll");
     EXPECT_TRUE(screens.cover);
@@ -182,7 +182,7 @@ TEST_F(ServerLink, ALineUpIsSentWithItsTotalsAndItsMeanLevelRoundedUp)
     logIn();
     const Stats first = animal(10)->stats() + ItemMgr::getInstance().getItemDataAsIdx(20)->stats();
     const Stats second = animal(11)->stats();
-    server().startContest(ContestType::Run, {animal(10), animal(11)}, 90);
+    client().startContest(ContestType::Run, {animal(10), animal(11)}, 90);
     EXPECT_EQ(sent(), fmt::format("{{'animal_obj':{{'animalA':{{'adata':'ACH01|20|4|{}|{}|{}','code':'ACH01','idx':10}},"
                                   "'animalB':{{'adata':'ACH02|15|-1|{}|{}|{}','code':'ACH02','idx':11}},"
                                   "'animal_lv':18,'animal_num':2}},"
@@ -194,18 +194,18 @@ TEST_F(ServerLink, ARestEndsInWhicheverPopupIsOpen)
 {
     logIn();
     screens.contestPopupOpen = false;
-    server().removeLimitContest(10, 2);
+    client().removeLimitContest(10, 2);
     answer("TRUE", "{'aidx':10}");
     screens.popupsOpen = false;
-    server().removeLimitContest(10, 2);
+    client().removeLimitContest(10, 2);
     answer("TRUE", "{'aidx':10}");
     EXPECT_EQ(screens.takeCalls(), "park.rested(10) top.ruby top.ruby");
 }
 
 TEST_F(ServerLink, AnUploadHasAFilePartOnlyWithAPhoto)
 {
-    server().saveUserNick("Al");
-    server().saveUserNick("Al", "png");
+    client().saveUserNick("Al");
+    client().saveUserNick("Al", "png");
     const auto& requests = fake.http.requests;
     EXPECT_TRUE(requests[0].url.starts_with("http://game/game/mirwo/user_upload.php?nocashe=0."));
     EXPECT_FALSE(requests[0].file);
@@ -215,19 +215,19 @@ TEST_F(ServerLink, AnUploadHasAFilePartOnlyWithAPhoto)
 
 TEST_F(ServerLink, TypedTextNeedNotBeValidUtf8)
 {
-    server().findUserData("12\xff");
+    client().findUserData("12\xff");
     EXPECT_EQ(sentFlag(), "find_user");
 }
 
 TEST_F(ServerLink, OnlySafeLinksAreOpened)
 {
-    server().linkMoreGames();
+    client().linkMoreGames();
     for (const char* link : {"file:///etc/passwd", "https://games.example/"}) {
-        server().chkVersion();
+        client().chkVersion();
         answer("TRUE", fmt::format("{{'version':'9.0.0','link_more_android':'{}'}}", link));
-        server().linkMoreGames();
+        client().linkMoreGames();
     }
-    server().linkMarket();
+    client().linkMarket();
     const std::vector<std::string> opened{"https://games.example/", "market://details?id=" + std::string(MainConfig::APP_ID)};
     EXPECT_EQ(fake.desktop.links, opened);
 }

@@ -61,7 +61,7 @@ TEST_F(Visits, AFailedHopLeavesTheShownPlayerInPlace)
     EXPECT_EQ(visits.custno(), "3003");
     EXPECT_EQ(visits.townLv(), 4);
 
-    server().addLikeData(visits.custno());
+    client().addLikeData(visits.custno());
     answer("TRUE");
     EXPECT_EQ(takeChanges(), "favs=Bo;Mina;Cy;");
 }

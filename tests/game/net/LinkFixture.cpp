@@ -119,7 +119,7 @@ void LinkFixture::logIn()
 {
     wipe();
     SaveMgr::getInstance().setTempUser("1001", "Mina");
-    server().continueUserDataDB();
+    client().continueUserDataDB();
     answer("TRUE", kGameInfoResult);
     AnimalMgr::getInstance().setCollectData({});
     screens.buildTown();

@@ -15,7 +15,7 @@ namespace mirrowen::test {
 
 extern const std::string_view kGameInfoResult;
 
-inline ConnectMgr& server()
+inline ConnectMgr& client()
 {
     return ConnectMgr::getInstance();
 }
