@@ -12,6 +12,7 @@ namespace mirrowen::net {
 
 // The codes of a reply. Some mean different things to different actions.
 inline constexpr std::string_view kSuccess = "TRUE";
+inline constexpr std::string_view kNoCode;
 inline constexpr std::string_view kRefused = "E1001";
 inline constexpr std::string_view kHeartsShort = "E1003";
 inline constexpr std::string_view kRubiesShort = "E3001";

@@ -266,6 +266,7 @@ void ConnectMgr::getDataCode()
         .flag = "get_data_code",
         .envelope = Envelope::Wallet,
         .onSuccess = showDataCode,
+        .refusals = {{kNoCode, kStay}}, // too broken an answer to wipe the device for
         .otherwise = wipeAccount,
     });
 }

@@ -106,7 +106,7 @@ const Case kCases[] = {
     {"reset_user", [] { client().resetUser(); }, "{'custno':'1001','flag':'reset_user'}",
      {{"TRUE", "{}", "wasReset"}}, "", kStay},
     {"get_data_code", [] { client().getDataCode(); }, "{'custno':'1001','feed':2000,'flag':'get_data_code','gold':1000}",
-     {{"TRUE", "{'data_code':'AB12CD34'}", "code(AB12CD34)"}, {"E1001", "{}", "err_custno_exit", "wiped"}},
+     {{"TRUE", "{'data_code':'AB12CD34'}", "code(AB12CD34)"}, {"", "{}", kStay}},
      "err_custno_exit", kStay},
     {"set_data_code", [] { client().setDataCode("AB12CD34"); }, "{'adid':'device','code':'AB12CD34','flag':'set_data_code'}",
      {{"TRUE", "{'custno':'777'}", "", "found=777:", "continue_user_db_gameinfo"}},

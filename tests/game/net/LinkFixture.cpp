@@ -1,14 +1,7 @@
 #include "game/net/LinkFixture.h"
 
 #include "game/gameManager/AnimalMgr.h"
-#include "game/gameManager/BoardMgr.h"
-#include "game/gameManager/DataMgr.h"
-#include "game/gameManager/FreeMgr.h"
-#include "game/gameManager/FriMgr.h"
-#include "game/gameManager/ItemMgr.h"
-#include "game/gameManager/QuestMgr.h"
 #include "game/gameManager/SaveMgr.h"
-#include "game/gameManager/TownMgr.h"
 #include "game/net/Hosts.h"
 
 #include <fmt/core.h>
@@ -42,62 +35,10 @@ const std::string_view kGameInfoResult = R"({
 
 namespace {
 
-using State = std::map<std::string, std::string>;
-
 std::string swapped(std::string text, char from, char to)
 {
     std::ranges::replace(text, from, to);
     return text;
-}
-
-// "live/saved" for the two that the device keeps.
-void readCounters(State& state)
-{
-    const auto& data = DataMgr::getInstance();
-    const auto& waits = FreeMgr::getInstance();
-    const UserSave saved = SaveMgr::getInstance().loadUserdataLocal().value_or(UserSave{});
-    state["gold"] = fmt::format("{}/{}", data.userGold(), saved.gold);
-    state["feed"] = fmt::format("{}/{}", data.userFeed(), saved.feed);
-    state["ruby"] = std::to_string(data.userRuby());
-    state["heart"] = std::to_string(data.heart());
-    state["power"] = std::to_string(data.powerup);
-    state["exp"] = std::to_string(data.townExp());
-    state["slots"] = fmt::format("{},{}", data.animalSlotLv(), data.itemSlotLv());
-    state["coupons"] = fmt::format("{}{}{},{}{}{}", data.free_a_g1, data.free_a_g2, data.free_a_r1, data.free_i_g1,
-                                   data.free_i_g2, data.free_i_r1);
-    state["waits"] = fmt::format("{},{},{}", waits.free_a_t, waits.free_i_t, waits.getDecoTObj()[FreeMgr::FREE_RUBY]);
-    state["park"] = data.getParkData(1);
-    state["quest"] = std::to_string(QuestMgr::getInstance().getQuestData(0, 1)->nowLv());
-}
-
-void readRecords(State& state)
-{
-    auto& animals = AnimalMgr::getInstance();
-    for (const AnimalSave& row : animals.getLocalSaveArray()) {
-        const AnimalPtr animal = animals.getAnimalDataForIdx(row.idx);
-        state[fmt::format("animal{}", row.idx)] = fmt::format("{}:{}@{}", animal->code, animal->lv(), animal->farmIdx());
-    }
-    for (const ItemPtr& item : ItemMgr::getInstance().getItemDataAll())
-        state[fmt::format("item{}", item->idx)] = fmt::format("{}:{}", item->itemcode, item->gradeNum);
-    for (const TownPtr& plot : TownMgr::getInstance().getTownDataAll()) {
-        state[fmt::format("plot{}", plot->idx)] = fmt::format("{}{}@{},{}", plot->area(), plot->lv(), plot->tx, plot->ty);
-        state[fmt::format("help{}", plot->idx)] = plot->help;
-    }
-    state["savedAnimals"] = std::to_string(SaveMgr::getInstance().loadAnimalLocal().size());
-}
-
-State readState()
-{
-    State state;
-    readCounters(state);
-    readRecords(state);
-    const auto& saves = SaveMgr::getInstance();
-    state["custno"] = saves.getCustno().value_or("");
-    state["found"] = saves.getTempUser() ? saves.getTempUser()->custno + ':' + saves.getTempUser()->nick : "";
-    state["profile"] = saves.getNick() + ':' + DataMgr::getInstance().userThumb;
-    for (const RankData& row : *BoardMgr::getInstance().getLikeList(LikeCate::Fav))
-        state["favs"] += row.nick + ';';
-    return state;
 }
 
 } // namespace
@@ -155,7 +96,7 @@ std::string LinkFixture::sent() const
 {
     const HttpRequest& request = fake.http.requests.back();
     if (request.method == HttpRequest::Method::MultipartPost)
-        return swapped(nlohmann::json(State(request.fields.begin(), request.fields.end())).dump(), '"', '\'');
+        return swapped(nlohmann::json(std::map<std::string, std::string>(request.fields.begin(), request.fields.end())).dump(), '"', '\'');
     return swapped(nlohmann::json::parse(FakeHttp::field(request, "myObject").value()).dump(), '"', '\'');
 }
 
@@ -166,11 +107,11 @@ std::string LinkFixture::sentFlag() const
 
 std::string LinkFixture::takeChanges()
 {
-    State before = std::exchange(state_, readState());
+    ModelState before = std::exchange(state_, readModelState());
     if (state_["custno"].empty() && !before["custno"].empty() && !fake.storage.exists("com.qor.mirwo.userdata"))
         return "wiped";
 
-    State changed;
+    ModelState changed;
     for (const auto& [name, value] : before)
         if (!state_.contains(name))
             changed[name] = "gone";

@@ -5,20 +5,14 @@
 
 #include "game/net/ConnectMgr.h"
 #include "game/net/LoggedScreens.h"
+#include "game/net/ModelState.h"
 #include "support/FakeDevice.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace mirrowen::test {
 
 extern const std::string_view kGameInfoResult;
-
-inline ConnectMgr& client()
-{
-    return ConnectMgr::getInstance();
-}
 
 class LinkFixture : public testing::Test {
 protected:
@@ -46,7 +40,7 @@ protected:
     LoggedScreens screens;
 
 private:
-    std::map<std::string, std::string> state_;
+    ModelState state_;
 };
 
 } // namespace mirrowen::test
