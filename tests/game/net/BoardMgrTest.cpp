@@ -1,4 +1,5 @@
 #include "game/gameManager/BoardMgr.h"
+
 #include "game/main/MainConfig.h"
 #include "game/net/LinkFixture.h"
 

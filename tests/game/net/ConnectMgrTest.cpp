@@ -183,11 +183,12 @@ TEST_F(ServerLink, ALineUpIsSentWithItsTotalsAndItsMeanLevelRoundedUp)
     const Stats first = animal(10)->stats() + ItemMgr::getInstance().getItemDataAsIdx(20)->stats();
     const Stats second = animal(11)->stats();
     client().startContest(ContestType::Run, {animal(10), animal(11)}, 90);
-    EXPECT_EQ(sent(), fmt::format("{{'animal_obj':{{'animalA':{{'adata':'ACH01|20|4|{}|{}|{}','code':'ACH01','idx':10}},"
-                                  "'animalB':{{'adata':'ACH02|15|-1|{}|{}|{}','code':'ACH02','idx':11}},"
-                                  "'animal_lv':18,'animal_num':2}},"
-                                  "'contest_type':1,'custno':'1001','flag':'start_contest','price':90}}",
-                                  first.power, first.energy, first.speed, second.power, second.energy, second.speed));
+    EXPECT_EQ(sent(),
+              fmt::format("{{'animal_obj':{{'animalA':{{'adata':'ACH01|20|4|{}|{}|{}','code':'ACH01','idx':10}},"
+                          "'animalB':{{'adata':'ACH02|15|-1|{}|{}|{}','code':'ACH02','idx':11}},"
+                          "'animal_lv':18,'animal_num':2}},"
+                          "'contest_type':1,'custno':'1001','flag':'start_contest','price':90}}",
+                          first.power, first.energy, first.speed, second.power, second.energy, second.speed));
 }
 
 TEST_F(ServerLink, ARestEndsInWhicheverPopupIsOpen)
@@ -228,7 +229,8 @@ TEST_F(ServerLink, OnlySafeLinksAreOpened)
         client().linkMoreGames();
     }
     client().linkMarket();
-    const std::vector<std::string> opened{"https://games.example/", "market://details?id=" + std::string(MainConfig::APP_ID)};
+    const std::vector<std::string> opened{"https://games.example/",
+                                          "market://details?id=" + std::string(MainConfig::APP_ID)};
     EXPECT_EQ(fake.desktop.links, opened);
 }
 
@@ -239,7 +241,8 @@ TEST_F(ServerLink, ServerSentPathsStayOnTheirHost)
     EXPECT_EQ(hosts().profilePhotoUrl("41007"), "http://image/fileupload/game/mirwo/profile/7/41007.img");
     EXPECT_EQ(hosts().noticeImageUrl("n.png"), "http://web/upload/notice/n.png");
     EXPECT_EQ(hosts().exitIconUrl("@evil.example/i.png"), "http://web/%40evil.example/i.png");
-    EXPECT_TRUE(hosts().iconClickLogUrl("a&b").starts_with("http://web/minigame/house_icon_log.php?gid=a%26b&c_type=icon&ran=0.5"));
+    EXPECT_TRUE(hosts().iconClickLogUrl("a&b").starts_with(
+        "http://web/minigame/house_icon_log.php?gid=a%26b&c_type=icon&ran=0.5"));
     for (const auto& refused : {hosts().photoUrl(""), hosts().photoUrl("/../x"), hosts().noticeImageUrl("../../x"),
                                 hosts().profilePhotoUrl("../../1")})
         EXPECT_EQ(refused, std::nullopt);
@@ -249,7 +252,7 @@ TEST_F(ServerLink, ServerSentPathsStayOnTheirHost)
 TEST(Reply, ReadsNumbersFromAnything)
 {
     const std::pair<const char*, int> cases[] = {
-        {"12", 12},  {"\"12\"", 12}, {"-3.9", -3},    {"\"7.8\"", 7}, {"\"12a\"", 0},         {"\"\"", 0},
+        {"12", 12},  {"\"12\"", 12}, {"-3.9", -3},   {"\"7.8\"", 7}, {"\"12a\"", 0},           {"\"\"", 0},
         {"null", 0}, {"[1]", 0},     {"\"inf\"", 0}, {"{}", 0},      {"1e300", 1'000'000'000},
     };
     for (const auto& [json, expected] : cases) {

@@ -1,5 +1,6 @@
-#include "game/gameManager/AnimalData.h"
 #include "game/gameManager/FriMgr.h"
+
+#include "game/gameManager/AnimalData.h"
 #include "game/gameManager/ItemData.h"
 #include "game/gameManager/TownData.h"
 #include "game/main/Const.h"

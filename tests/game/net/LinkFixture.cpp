@@ -96,7 +96,9 @@ std::string LinkFixture::sent() const
 {
     const HttpRequest& request = fake.http.requests.back();
     if (request.method == HttpRequest::Method::MultipartPost)
-        return swapped(nlohmann::json(std::map<std::string, std::string>(request.fields.begin(), request.fields.end())).dump(), '"', '\'');
+        return swapped(
+            nlohmann::json(std::map<std::string, std::string>(request.fields.begin(), request.fields.end())).dump(),
+            '"', '\'');
     return swapped(nlohmann::json::parse(FakeHttp::field(request, "myObject").value()).dump(), '"', '\'');
 }
 

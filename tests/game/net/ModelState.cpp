@@ -40,12 +40,14 @@ void readRecords(ModelState& state)
     auto& animals = AnimalMgr::getInstance();
     for (const AnimalSave& row : animals.getLocalSaveArray()) {
         const AnimalPtr animal = animals.getAnimalDataForIdx(row.idx);
-        state[fmt::format("animal{}", row.idx)] = fmt::format("{}:{}@{}", animal->code, animal->lv(), animal->farmIdx());
+        state[fmt::format("animal{}", row.idx)] =
+            fmt::format("{}:{}@{}", animal->code, animal->lv(), animal->farmIdx());
     }
     for (const ItemPtr& item : ItemMgr::getInstance().getItemDataAll())
         state[fmt::format("item{}", item->idx)] = fmt::format("{}:{}", item->itemcode, item->gradeNum);
     for (const TownPtr& plot : TownMgr::getInstance().getTownDataAll()) {
-        state[fmt::format("plot{}", plot->idx)] = fmt::format("{}{}@{},{}", plot->area(), plot->lv(), plot->tx, plot->ty);
+        state[fmt::format("plot{}", plot->idx)] =
+            fmt::format("{}{}@{},{}", plot->area(), plot->lv(), plot->tx, plot->ty);
         state[fmt::format("help{}", plot->idx)] = plot->help;
     }
     state["savedAnimals"] = std::to_string(SaveMgr::getInstance().loadAnimalLocal().size());

@@ -20,7 +20,8 @@ namespace {
 server::LocalServer::Options serverOptions(const TempFolder& world)
 {
     server::LocalServer::Options options{.dataFolder = world / "server"};
-    options.config.notices = {{.type = "share_evt"}, {.type = "sp_anim_1", .data = "Y"}, {.type = "sp_item_1", .data = "Y"}};
+    options.config.notices = {
+        {.type = "share_evt"}, {.type = "sp_anim_1", .data = "Y"}, {.type = "sp_item_1", .data = "Y"}};
     return options;
 }
 

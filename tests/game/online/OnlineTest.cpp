@@ -265,6 +265,19 @@ void uploadProfile(OnlineGame& game, std::string_view nick)
     EXPECT_EQ(SaveMgr::getInstance().getNick(), nick);
 }
 
+std::string issueCode(OnlineGame& game)
+{
+    client().getDataCode();
+    game.settle();
+    return game.screens.dataCode;
+}
+
+void redeemCode(OnlineGame& game, const std::string& code)
+{
+    client().setDataCode(code);
+    EXPECT_EQ(game.settle(), "goGame");
+}
+
 bool servesPicture(OnlineGame& game, const std::optional<std::string>& url)
 {
     const Owner owner;
@@ -304,13 +317,10 @@ TEST_F(Online, EveryActionIsAcceptedAndTheAccountOutlastsRestarts)
     run("phone", [&](OnlineGame& game) {
         game.start();
         EXPECT_EQ(account(), read("account"));
-        client().getDataCode();
-        game.settle();
-        write("code", game.screens.dataCode);
+        write("code", issueCode(game));
     });
     run("tablet", [&](OnlineGame& game) {
-        client().setDataCode(read("code"));
-        EXPECT_EQ(game.settle(), "goGame");
+        redeemCode(game, read("code"));
         EXPECT_EQ(account(), read("account"));
         AnimalMgr::getInstance().chkCollectData();
         game.settle();
@@ -384,14 +394,9 @@ TEST_F(Online, OnlyTheLinkedDeviceActsForAnAccount)
     run("phone", [&](OnlineGame& game) {
         game.start();
         EXPECT_EQ(account(), read("account"));
-        client().getDataCode();
-        game.settle();
-        write("code", game.screens.dataCode);
+        write("code", issueCode(game));
     });
-    run("tablet", [&](OnlineGame& game) {
-        client().setDataCode(read("code"));
-        EXPECT_EQ(game.settle(), "goGame");
-    });
+    run("tablet", [&](OnlineGame& game) { redeemCode(game, read("code")); });
     run("phone", [&](OnlineGame& game) {
         client().chkVersion();
         game.settle();
