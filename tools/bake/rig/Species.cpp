@@ -26,8 +26,9 @@ constexpr double kMostLift = 2;
 constexpr double kMostSink = 8;
 
 constexpr FrameBox kStillBox{200, 180, 100, 180 - kStandingLine};
-constexpr FrameBox kPortraitBox{156, 164, 76, 150, 1.8};
+constexpr FrameBox kPortraitBox{166, 166, 81, 150, 1.8};
 constexpr FrameBox kStripView{160, 180, 80, 160};
+constexpr int kStripTier = 3; // dressed, but with its limbs still easy to follow
 
 constexpr const char* kEyeStates[] = {"e1", "good", "sleep", "bad", "ang", "eat"};
 
@@ -185,7 +186,7 @@ std::vector<Frame> Species::wearing(const Frame& headwear, const std::string& gr
 
 std::vector<Frame> Species::filmStrips() const
 {
-    auto strips = bake::filmStrips(pack_, shot(tierCount() - 1, {}), kStripView);
+    auto strips = bake::filmStrips(pack_, shot(kStripTier, {}), kStripView);
     std::ranges::move(bake::filmStrips(pack_, shot(0, {}), kStripView), std::back_inserter(strips));
     return strips;
 }

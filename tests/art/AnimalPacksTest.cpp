@@ -1,0 +1,158 @@
+// Walks every kind's baked pack and still pictures through all that the game asks of them.
+#include "engine/display/Image.h"
+#include "engine/render/Atlas.h"
+#include "engine/skeleton/AnimationClock.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/SkeletonFactory.h"
+#include "game/custom/InGameConst.h"
+#include "game/gameManager/tables/AnimalKind.h"
+#include "support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace mirrowen::test {
+namespace {
+
+const std::filesystem::path kAssets = MIRROWEN_ASSET_DIR;
+
+constexpr int kSkinCount = 8;
+constexpr int kBodyBoneCount = 20;
+constexpr Point kHeadwearMiddle{68, 63};
+constexpr Point kHeadwearSeat{74, 44};
+
+// How many pixels are not transparent in a small square round a point of a node.
+int inkAround(const Node& node, Point centre)
+{
+    constexpr int kSide = 4;
+    const Bitmap patch = engine().capture(node, {centre.x - kSide / 2, centre.y - kSide / 2, kSide, kSide}, 1);
+    return static_cast<int>(std::count_if(patch.data(), patch.data() + kSide * kSide, [](auto p) { return p.a > 200; }));
+}
+
+class AnimalPacksTest : public EngineFixture {
+protected:
+    template <class Check> // void(const AnimalKind&, const SkeletonFactory&)
+    void forEachKind(Check check)
+    {
+        for (const AnimalKind& kind : animalKinds()) {
+            SCOPED_TRACE(kind.code);
+            const auto skeletons = kAssets / fmt::format("AnimalS_{}.xml", kind.code);
+            if (kind.code != "ACH01" && !exists(skeletons)) continue; // REMOVE once all 40 kinds are drawn
+            SkeletonFactory factory;
+            factory.addPack(skeletons, kAssets / fmt::format("AnimalX_{}.xml", kind.code));
+            check(kind, factory);
+        }
+    }
+
+    template <class Check> // void(Armature&), for the grown and the baby look
+    void forEachLook(Check check)
+    {
+        forEachKind([&](const AnimalKind& kind, const SkeletonFactory& factory) {
+            check(*factory.build(kind.code));
+            check(*factory.build(std::string(kind.code) + "_M"));
+        });
+    }
+};
+
+TEST_F(AnimalPacksTest, EveryAnimationEndsOrRunsOnAsTheGameExpects)
+{
+    forEachLook([&](Armature& animal) {
+        std::set<std::string> labels, ended;
+        animal.labelReached.connect(owner, [&](auto& label, auto&) { labels.insert(label); });
+        animal.completed.connect(owner, [&](auto& name) { ended.insert(name); });
+        AnimationClock::shared().add(animal);
+
+        const std::set<std::string> once{"ready0", "ready1", "ready2", "ready3", "ready4", "ready5",
+                                         "ready6", "ready7", "act",    "drop",   "up"};
+        std::set<std::string> all{"d", "move", "draw", "run", "down", "push"};
+        all.insert(once.begin(), once.end());
+        for (const auto& name : all) {
+            animal.play(name);
+            AnimationClock::shared().advance(5);
+        }
+        EXPECT_EQ(ended, once);
+        EXPECT_THAT(labels, testing::ElementsAre("change_skin", "eye_d", "eye_good", "eye_sleep"));
+    });
+}
+
+TEST_F(AnimalPacksTest, EveryLookHasItsMarksAndEyeStates)
+{
+    forEachLook([](Armature& animal) {
+        for (const char* mark : {"arrow", "select", "dust"})
+            EXPECT_NE(animal.bone(mark).picture(), nullptr) << mark;
+
+        Armature& face = animal.childArmature("face");
+        for (int skin = 0; skin < kSkinCount; ++skin)
+            face.stopAt(fmt::format("e{}", skin));
+        std::set<const Frame*> drawings;
+        for (const char* state : {"e1", "good", "sleep", "bad", "ang", "eat"}) {
+            face.stopAt(state);
+            drawings.insert(face.bone("root").picture());
+        }
+        EXPECT_EQ(drawings.size(), 6);
+    });
+}
+
+TEST_F(AnimalPacksTest, EveryTierLooksDifferent)
+{
+    forEachKind([](const AnimalKind& kind, const SkeletonFactory& factory) {
+        const auto animal = factory.build(kind.code);
+        const auto isBody = [](const BoneData& bone) { return bone.name.starts_with("body"); };
+        std::set<std::vector<const Frame*>> outfits;
+        for (int skin = 0; skin < kSkinCount; ++skin) {
+            std::vector<const Frame*> outfit;
+            for (int number = 0; number < kBodyBoneCount; ++number) {
+                if (const Bone* bone = animal->findBone(fmt::format("body{}", number))) {
+                    bone->childArmature()->stopAt(fmt::format("i{}", skin));
+                    outfit.push_back(bone->childArmature()->bone("root").picture());
+                }
+            }
+            EXPECT_EQ(std::ssize(outfit), std::ranges::count_if(animal->data().bones, isBody));
+            outfits.insert(outfit);
+        }
+        EXPECT_EQ(outfits.size(), kSkinCount);
+        if (kind.code == "AAW01") {
+            EXPECT_NE(animal->childArmature("face").bone("nose").picture(), nullptr);
+        }
+    });
+}
+
+TEST_F(AnimalPacksTest, AWornItemRestsOnTheHeadAtTheCataloguesHeight)
+{
+    forEachKind([&](const AnimalKind& kind, const SkeletonFactory& factory) {
+        auto& animal = stage.add<Armature>(factory, kind.code);
+        auto& item = animal.bone("item").attach();
+        item.setScale(kind.con_scale);
+        item.setPosition(kind.eqp_pos_x * kind.con_scale, kind.eqp_pos_y * kind.con_scale);
+
+        const Point seat = item.localToStage(kHeadwearSeat);
+        EXPECT_NEAR(seat.y, kind.bar_pos_y, 24);
+        EXPECT_GT(inkAround(animal, seat + Point{0, 4}), 12);
+        EXPECT_LT((seat - animal.bone("hat").attach().localToStage({})).length(), 0.01);
+        animal.removeFromParent();
+    });
+}
+
+TEST_F(AnimalPacksTest, EveryStillHasItsHeadWhereTheItemIsLaid)
+{
+    constexpr double kStandingLine = 15;
+    constexpr double kZoom = 1.12;
+    const Atlas shop(kAssets / "AtlasTexturePopupShopXml.xml");
+    EXPECT_TRUE(shop.has("blind0000"));
+
+    forEachKind([&](const AnimalKind& kind, const SkeletonFactory&) {
+        const Frames stills = shop.frames(kind.code);
+        EXPECT_EQ(std::ssize(stills), InGameConst::ANIMAL_MAX_LEVEL[kind.gradeNum] / 10);
+        const Point seat = Point{1.0 * kind.thumeqp_pos_x, 1.0 * kind.thumeqp_pos_y} +
+                           (kHeadwearSeat - kHeadwearMiddle) * kind.thumeqp_pos_s;
+        for (const Frame& still : stills) {
+            const Image picture(still);
+            const Point anchor{still.size.width / 2, still.size.height - kStandingLine};
+            EXPECT_GT(inkAround(picture, anchor + seat * (1 / kZoom) + Point{0, 4}), 12) << still.name;
+        }
+    });
+}
+
+} // namespace
+} // namespace mirrowen::test
