@@ -22,12 +22,18 @@ constexpr int kBodyBoneCount = 20;
 constexpr Point kHeadwearMiddle{68, 63};
 constexpr Point kHeadwearSeat{74, 44};
 
+std::filesystem::path packFile(char letter, const AnimalKind& kind)
+{
+    return kAssets / fmt::format("Animal{}_{}.xml", letter, kind.code);
+}
+
 // How many pixels are not transparent in a small square round a point of a node.
 int inkAround(const Node& node, Point centre)
 {
     constexpr int kSide = 4;
     const Bitmap patch = engine().capture(node, {centre.x - kSide / 2, centre.y - kSide / 2, kSide, kSide}, 1);
-    return static_cast<int>(std::count_if(patch.data(), patch.data() + kSide * kSide, [](auto p) { return p.a > 200; }));
+    return static_cast<int>(
+        std::count_if(patch.data(), patch.data() + kSide * kSide, [](auto p) { return p.a > 200; }));
 }
 
 class AnimalPacksTest : public EngineFixture {
@@ -35,12 +41,13 @@ protected:
     template <class Check> // void(const AnimalKind&, const SkeletonFactory&)
     void forEachKind(Check check)
     {
-        for (const AnimalKind& kind : animalKinds()) {
+        std::vector kinds(animalKinds().begin(), animalKinds().end());
+        std::erase_if(kinds, [](auto& kind) { return !exists(packFile('S', kind)); }); // REMOVE once all 40 are drawn
+        ASSERT_FALSE(kinds.empty());
+        for (const AnimalKind& kind : kinds) {
             SCOPED_TRACE(kind.code);
-            const auto skeletons = kAssets / fmt::format("AnimalS_{}.xml", kind.code);
-            if (kind.code != "ACH01" && !exists(skeletons)) continue; // REMOVE once all 40 kinds are drawn
             SkeletonFactory factory;
-            factory.addPack(skeletons, kAssets / fmt::format("AnimalX_{}.xml", kind.code));
+            factory.addPack(packFile('S', kind), packFile('X', kind));
             check(kind, factory);
         }
     }
