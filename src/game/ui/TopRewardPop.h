@@ -1,20 +1,29 @@
-// The toast that announces an achieved quest.
+// The toast that slides down to announce a reached quest level. Announcements that come while it shows wait their turn.
 #pragma once
 
 #include "game/gameManager/Records.h"
-#include "game/ui/Popup.h"
+#include "game/main/Layer.h"
+
+#include <deque>
 
 namespace mirrowen {
 
-class TopRewardPop : public Popup {
-public:
-    using Popup::Popup;
+class TextField;
 
-    void init(const QuestPtr&) {}
-    void hide() override {}
+class TopRewardPop : public Layer {
+public:
+    using Layer::Layer;
+
+    void init(const QuestPtr& quest);
+    void hide();
 
 private:
-    void buildContents() override {}
+    void buildContents() override;
+    void showNext();
+
+    std::deque<QuestPtr> waiting_;
+    Ref<TextField> text_;
+    Handle nextStep_;
 };
 
 } // namespace mirrowen
