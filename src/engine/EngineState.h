@@ -3,8 +3,8 @@
 
 #include "engine/Engine.h"
 #include "engine/FrameClock.h"
-#include "engine/display/Layer.h"
 #include "engine/display/TouchDispatcher.h"
+#include "engine/display/TreeRoot.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "platform/Device.h"
@@ -20,8 +20,8 @@ struct Engine::State {
     DrawList drawList;
     Tweens tweens{device().scheduler};
     FrameClock frameClock{device().clock.runningTime()};
-    Layer stage;
-    Layer plain; // scaled so that its children's pixels come out as stage coordinates
+    TreeRoot stage;
+    TreeRoot plain; // scaled so that its children's pixels come out as stage coordinates
     TouchDispatcher touches;
     Size screen;
 

@@ -200,7 +200,7 @@ protected:
     std::shared_ptr<const void> keepAlive() const override { return weak_from_this().lock(); }
 
 private:
-    friend class Layer;
+    friend class TreeRoot;
     friend class Painter;
     friend class TouchDispatcher;
 

@@ -1,8 +1,8 @@
-#include "engine/display/Layer.h"
+#include "engine/display/TreeRoot.h"
 
 namespace mirrowen {
 
-void Layer::runFrame()
+void TreeRoot::runFrame()
 {
     listening_.clear();
     collectListening(*this);
@@ -14,7 +14,7 @@ void Layer::runFrame()
     }
 }
 
-void Layer::collectListening(Node& node)
+void TreeRoot::collectListening(Node& node)
 {
     if (!node.enterFrame.empty())
         listening_.emplace_back(node);

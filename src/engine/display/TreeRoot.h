@@ -5,9 +5,9 @@
 
 namespace mirrowen {
 
-class Layer : public Node {
+class TreeRoot : public Node {
 public:
-    Layer() { onStage_ = true; }
+    TreeRoot() { onStage_ = true; }
 
     // Runs the per-frame handlers of the nodes that are in the tree now and are still in it when their turn comes.
     void runFrame();
