@@ -1,5 +1,5 @@
 // Power, energy and speed, each with an arrow and an amount when it is about to change. It takes no touches.
-// The row has its own strip of 380 x 40 with the three icons. The column is bare: three lines, 26 apart.
+// The row has its own strip of 380 x 42 with the three icons. The column is bare: three lines, 26 apart.
 #pragma once
 
 #include "game/gameManager/tables/Stats.h"
