@@ -1,6 +1,9 @@
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/Polygon.h"
+#include "engine/skeleton/AnimationClock.h"
+#include "engine/skeleton/Armature.h"
+#include "engine/skeleton/SkeletonFactory.h"
 #include "engine/text/TextField.h"
 #include "support/EngineFixture.h"
 
@@ -62,6 +65,25 @@ TEST_F(IdleFrame, AllocatesNothing)
     };
     EXPECT_GT(allocationsOfAFrame(), 0u);
     EXPECT_EQ(allocationsOfAFrame(), 0u);
+}
+
+using AnimatedFrame = EngineFixture;
+
+TEST_F(AnimatedFrame, AllocatesNothingThroughLabelsEndsAndChangesOfAnimation)
+{
+    SkeletonFactory factory;
+    factory.addPack(MIRROWEN_ASSET_DIR "/AnimalS_ACH01.xml", MIRROWEN_ASSET_DIR "/AnimalX_ACH01.xml");
+    auto& cat = stage.place<Armature>({240, 400}, factory, "ACH01");
+    cat.labelReached.connect(owner, [&](auto&, auto&) { cat.childArmature("face").stopAt("good"); });
+    cat.completed.connect(owner, [&](auto&) { cat.play("move"); });
+    AnimationClock::shared().add(cat);
+    cat.play("act");
+
+    const std::size_t before = allocations;
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame)
+        AnimationClock::shared().advance();
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(cat.animation(), "move");
 }
 
 } // namespace

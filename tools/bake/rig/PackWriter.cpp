@@ -1,5 +1,6 @@
 #include "bake/rig/PackWriter.h"
 
+#include "bake/common/Cache.h"
 #include "bake/common/Files.h"
 
 #include <fmt/core.h>
@@ -90,11 +91,30 @@ std::string skeletonXml(const RigPack& pack)
     return text.str();
 }
 
+// Bones turn, and ink that touched the edge of its quad would be drawn with a jagged edge.
+void addClearBorder(Sprite& sprite, const Cache& cache)
+{
+    constexpr int kBorder = 2;
+    if (sprite.png.empty())
+        return;
+    PixelRect& ink = sprite.ink;
+    ink = {ink.x - kBorder, ink.y - kBorder, ink.width + 2 * kBorder, ink.height + 2 * kBorder};
+    sprite.key = digest("bordered 1 " + sprite.key);
+    sprite.png = cache.fetch(sprite.key, [&] {
+        Image bordered(ink.width, ink.height);
+        bordered.paste(Image::fromPng(sprite.png), kBorder, kBorder);
+        return bordered.toPng();
+    });
+}
+
 } // namespace
 
 void writePack(const RigPack& pack, const PackNames& names, const std::filesystem::path& folder, const Cache& cache)
 {
-    writeAtlas(rasterise(pack.pictures(), cache), names.atlas, folder, cache);
+    auto sprites = rasterise(pack.pictures(), cache);
+    for (Sprite& sprite : sprites)
+        addClearBorder(sprite, cache);
+    writeAtlas(sprites, names.atlas, folder, cache);
     writeFile(folder / (names.skeletons + ".xml"), skeletonXml(pack));
 }
 
