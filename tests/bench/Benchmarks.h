@@ -9,6 +9,7 @@ class Report;
 
 void benchmarkBareQuad(Report& report);
 void benchmarkBusyScene(Report& report);
+void benchmarkServer(Report& report);
 
 struct Benchmark {
     std::string_view name;
@@ -18,6 +19,7 @@ struct Benchmark {
 inline constexpr Benchmark kBenchmarks[] = {
     {"bare", benchmarkBareQuad},
     {"busy", benchmarkBusyScene},
+    {"server", benchmarkServer},
 };
 
 } // namespace mirrowen::test

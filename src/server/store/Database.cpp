@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kBusyWaitMillis = 1000;
 
+// The request that fills the log waits for the disk. At this length that is about one in a thousand.
+constexpr int kCheckpointPages = 4000;
+
 // SQLite would make the file readable to all, and its side files copy the mode.
 void createPrivately(const std::filesystem::path& file)
 {
@@ -40,9 +43,13 @@ Database::Database(const std::filesystem::path& file)
     if (status != SQLITE_OK)
         throw StoreError(sqlite3_errstr(status));
     sqlite3_busy_timeout(connection, kBusyWaitMillis);
-    // Only an empty file changes its journal mode, so that needs no syncing. From then on a commit has reached
-    // the operating system when it returns: it outlives the process, and a power cut cannot corrupt the file.
-    script("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    script("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;");
+    sqlite3_wal_autocheckpoint(connection, kCheckpointPages);
+}
+
+void Database::guardAgainstPowerCuts()
+{
+    script("PRAGMA synchronous = NORMAL");
 }
 
 void Database::script(const char* sql)

@@ -37,7 +37,12 @@ struct Blob {
 
 class Database {
 public:
+    // A commit has reached the operating system when it returns, so it outlives the process.
     explicit Database(const std::filesystem::path& file);
+
+    // From now on a power cut may lose the last commits but cannot corrupt the file.
+    // Until then nothing waits for the disk: a file that is only being laid out has nothing to lose.
+    void guardAgainstPowerCuts();
 
     // Any number of statements, without parameters.
     void script(const char* sql);

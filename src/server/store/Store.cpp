@@ -23,6 +23,7 @@ try : database_(fileIn(folder)) {
     Transaction change = transaction();
     prepareSchema(database_);
     change.commit();
+    database_.guardAgainstPowerCuts();
 } catch (const StoreError& error) {
     throw StoreError(fmt::format("cannot keep the server's data in {}: {}", folder.string(), error.what()));
 }
