@@ -9,7 +9,7 @@ namespace mirrowen {
 
 class ItemBoxB : public Node {
 public:
-    enum Type { TYPE_NEW, TYPE_EVOL, TYPE_ITEM, TYPE_COLLECT }; // 225 x 225, twice 160 x 143, and 116 x 116
+    enum Type { TYPE_NEW, TYPE_EVOL, TYPE_ITEM, TYPE_COLLECT }; // 225 x 225, twice 160 x 143, and 148 x 132
     enum class Stage { Reached, Locked, None };
 
     explicit ItemBoxB(Type type);

@@ -10,11 +10,11 @@ namespace mirrowen {
 namespace {
 
 constexpr double kItemScale = 0.7;
-constexpr Placement kItemLevelPlace{17, 29};
+constexpr Placement kItemLevelPlace{14, 29};
 constexpr Placement kCheckPlace{-28, 28};
 constexpr Placement kFavouritePlace{30, -29};
 constexpr Placement kNewPlace{22, -34};
-constexpr Placement kEquippedPlace{0, 6};
+constexpr Placement kEquippedPlace{0, 9};
 
 } // namespace
 

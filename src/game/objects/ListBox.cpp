@@ -8,8 +8,9 @@ namespace mirrowen {
 namespace {
 
 constexpr Placement kStandingPlace{0, 30};
-constexpr Placement kGradePlace{-30, -30};
-constexpr Placement kBadgePlace{28, 30};
+constexpr double kPictureScale = 0.88; // keeps wings and hats off the neighbours
+constexpr Placement kGradePlace{-28, -28};
+constexpr Placement kBadgePlace{27, 28};
 
 } // namespace
 
@@ -17,6 +18,7 @@ ListBox::ListBox()
     : face_(add<Mark>(Assets::getPopupShop(), "itemBoxS")),
       picture_(place<AnimalImg>(kStandingPlace, AnimalImg::SIZE_S))
 {
+    picture_.setScale(kPictureScale);
     picture_.setTouchable(false);
     updateBg(BG_NORMAL);
 }

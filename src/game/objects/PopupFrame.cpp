@@ -15,7 +15,7 @@ constexpr double kRibbonRise = 22; // above the panel's edge
 constexpr Size kTitle{206, 44};
 constexpr double kTitleDrop = 4;
 constexpr double kTitleSize = 27;
-constexpr Point kCloseOffset{-16, 14}; // from the top right corner
+constexpr Point kCloseOffset{-20, 16}; // from the top right corner
 
 } // namespace
 

@@ -57,7 +57,7 @@ TEST_F(Bars, ALevelUpFillsFlashesAndEmpties)
     }
 }
 
-TEST_F(Bars, AMoveDuringALevelUpKeepsItsFillButNotTheFlashAway)
+TEST_F(Bars, AMoveDuringALevelUpCancelsTheEmptyingButNotTheFlash)
 {
     auto& bar = stage.add<BarObj>(BarObj::SIZE_M);
     bar.setBar(0, Move::LevelUp, true);
