@@ -9,9 +9,11 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
+// The sanitizer guesses the bounds of a loaded driver's thread-local storage from its address, and for some addresses
+// guesses wrong and crashes at exit.
 extern "C" const char* __lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 // Mesa's caches hang from its globals and look lost once the driver is unloaded, so drivers stay loaded.
