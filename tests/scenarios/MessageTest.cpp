@@ -51,7 +51,7 @@ std::string confirm(Driver& game)
 
 TownPtr cage(int number)
 {
-    return TownMgr::getInstance().getTownData(Const::TOWN_FARM, number);
+    return TownMgr::getInstance().getFarmDataAll().at(number);
 }
 
 ItemPtr itemOfGrade(int gradeNum)
@@ -117,7 +117,6 @@ TEST_P(MessageCatalogue, EveryMessageFitsItsBoxAtAReadableSize)
         keys.insert(message->key);
         const MessageValues values = sampleValues(message->key, sprite);
         box().init(message->key, values.first, values.second);
-        game.wait(0.4); game.shot("/tmp/messages/m/" + GetParam() + "-" + std::string(message->key) + ".png", 1); // LOOK
 
         const TextField& field = textField(game);
         EXPECT_FALSE(field.overflows());

@@ -26,7 +26,6 @@ TEST_P(OverlayTips, EachCanBeDrawnAndRead)
         EXPECT_FALSE(tip.overflows()) << tip.text();
         EXPECT_GE(tip.shownSize(), 15) << tip.text();
         seen.insert(tip.text());
-        game.wait(0.2); game.shot("/tmp/messages/t/" + GetParam() + "-" + std::to_string(i+10) + ".png", 1); // LOOK
     }
     EXPECT_EQ(seen.size(), 30U);
 }

@@ -11,6 +11,7 @@
 namespace mirrowen::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -32,9 +33,13 @@ ScrollSprite& list(const Driver& game)
     return dynamic_cast<ScrollSprite&>(*game.find("questList"));
 }
 
-std::string rowText(const Driver& game, int index)
+// Scrolls to the row, and reads it.
+std::string rowText(Driver& game, int index)
 {
-    return std::string(list(game).items().at(index)->shownText());
+    const Node& row = *list(game).items().at(index);
+    list(game).setSpPos(std::max(list(game).dragMin(), -row.y()));
+    game.wait(0.1);
+    return std::string(row.shownText());
 }
 
 // The quests on show, from the top.
@@ -63,6 +68,7 @@ TEST(Quests, AClaimIsPaidOnceAndTheRowMovesDown)
     EXPECT_EQ(order(game).front(), QuestMgr::QUEST_TOWN_EX);
     EXPECT_EQ(order(game).back(), QuestMgr::QUEST_FARM_H_LV);
     EXPECT_THAT(rowText(game, QuestMgr::QUEST_FARM_H_LV), HasSubstr("20/20"));
+    EXPECT_THAT(rowText(game, QuestMgr::QUEST_TOWN_EX), StartsWith("Town expansion Lv. 10\n"));
     EXPECT_TRUE(game.find("questTownTabMark"));
 
     game.net(Net::Down);
@@ -78,8 +84,6 @@ TEST(Quests, AClaimIsPaidOnceAndTheRowMovesDown)
     EXPECT_THAT(rowText(game, QuestMgr::QUEST_TOWN_EX), HasSubstr("20/25"));
     EXPECT_NE(order(game).front(), QuestMgr::QUEST_TOWN_EX);
 
-    list(game).setSpPos(std::max(list(game).dragMin(), -game.find("questRow0")->y()));
-    game.wait(0.1);
     game.requests();
     game.forgetSounds();
     game.click("questClaim0");
@@ -101,7 +105,7 @@ TEST(Quests, TheTabIsKeptAndTheListFitsIt)
     const double townEnd = list(game).dragMin();
     game.click("questAnimalTab");
     EXPECT_EQ(order(game).size(), 40U);
-    EXPECT_THAT(rowText(game, 0), Not(HasSubstr("/")));
+    EXPECT_THAT(rowText(game, order(game).front()), AllOf(HasSubstr("Collecting"), Not(HasSubstr("/"))));
     game.drag({200, 640}, {200, 260});
     game.wait(2);
     EXPECT_LT(list(game).spPos(), -300);

@@ -20,6 +20,7 @@ constexpr double kVeilOpacity = 0.7;
 constexpr Rect kPanel{8, 80, 464, 604};
 constexpr Rect kWindow{25, 194, 430, 460};
 constexpr Rect kWell{23, 186, 434, 476};
+constexpr double kCloseX = 448; // the panel is too wide for a button that overhangs its corner
 constexpr double kRowPitch = 82;
 constexpr Point kMarkOnTab{14, 8};
 
@@ -45,6 +46,7 @@ void PopQuest::buildContents()
 {
     addVeil(*this, kVeilOpacity);
     auto& frame = add<PopupFrame>(kPanel, Assets::getPopup1().frame("questTxt0000"));
+    frame.closeButton().setX(kCloseX);
     frame.closeButton().onTriggered(*this, [this] { hide(); });
     place<Panel>({kWell.x, kWell.y}, Panel::Look::Well, kWell.width, kWell.height);
     addTab(QuestMgr::QUEST_CATE_NORMAL);
@@ -142,6 +144,8 @@ void PopQuest::buildList()
         for (PopQuestObj* row : group)
             row->setY(kRowPitch * place++);
     list_->update(ScrollSprite::Scroll::Keep);
+    for (const auto& row : rows_)
+        row->drawTextsIfSeen();
 }
 
 } // namespace mirrowen

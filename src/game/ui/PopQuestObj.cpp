@@ -29,8 +29,10 @@ constexpr int kAmountDigits = 5;
 // The texts' picture, and the boxes within it.
 constexpr Rect kTextArea{62, 5, 350, 70};
 constexpr Rect kTitleBox{0, 2, 180, 26};
+constexpr Rect kTitleBoxAlone{0, 2, 250, 26}; // with no progress beside it
 constexpr Rect kProgressBox{180, 6, 94, 20};
 constexpr Rect kDescriptionBox{0, 28, 250, 40};
+constexpr Color kDescriptionColor = 0x8a6248;
 constexpr double kLeastTextDensity = 2; // as sharp as the art around them
 
 constexpr TextStyle kProgressStyle{.size = 14, .color = kWhite, .bold = true, .outline = {{kInk, 1.5}}, .wrap = false};
@@ -57,6 +59,7 @@ PopQuestObj::PopQuestObj(int index) : index_(index)
     animalPicture_->setScale(kAnimalScale);
     texts_ = place<Image>({kTextArea.x, kTextArea.y});
     texts_->setTouchable(false);
+    onFrame(*this, [this] { drawTextsIfSeen(); });
 }
 
 void PopQuestObj::buildClaimButton()
@@ -70,11 +73,12 @@ void PopQuestObj::buildClaimButton()
 
 bool PopQuestObj::init(const QuestPtr& quest)
 {
+    hide();
     quest_ = quest;
     setVisible(true);
     showPicture();
     showReward();
-    drawTexts();
+    progressPlate_->setVisible(isTownQuest());
     return claimable();
 }
 
@@ -83,6 +87,7 @@ void PopQuestObj::hide()
     quest_.reset();
     setVisible(false);
     texts_->setFrame({});
+    shownText_.clear();
 }
 
 void PopQuestObj::showPicture()
@@ -106,23 +111,24 @@ void PopQuestObj::showReward()
     setGreyed(*claimButton_, !claimable());
 }
 
-void PopQuestObj::drawTexts()
+void PopQuestObj::drawTextsIfSeen()
 {
+    if (!quest_ || alpha() == 0 || !shownText_.empty())
+        return;
+
     TextStyle titleStyle = boldText(20, kInk, Anchor::BottomLeft);
     titleStyle.wrap = false;
 
     Node sheet;
-    addText(sheet, kTitleBox, quest_->questName(), titleStyle);
-    addText(sheet, kDescriptionBox, quest_->questDesc(), boldText(16, kInk, Anchor::Left));
+    addText(sheet, isTownQuest() ? kTitleBox : kTitleBoxAlone, quest_->questName(), titleStyle);
+    addText(sheet, kDescriptionBox, quest_->questDesc(), boldText(16, kDescriptionColor, Anchor::Left));
     if (isTownQuest())
         addText(sheet, kProgressBox, progress(), kProgressStyle);
-    progressPlate_->setVisible(isTownQuest());
 
     const double density = std::max(kLeastTextDensity, engine().screenSize().width / kStageWidth);
     texts_->setFrame(Frame::of(engine().capture(sheet, {0, 0, kTextArea.width, kTextArea.height}, density), density));
     texts_->refit();
 
-    shownText_.clear();
     for (const auto& field : sheet.children())
         shownText_.append(field->shownText()).push_back('\n');
 }

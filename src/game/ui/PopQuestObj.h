@@ -21,13 +21,15 @@ public:
     bool init(const QuestPtr& quest);
     void hide();
 
+    // Drawing 40 rows' texts at once would stall a change of tab, so each waits until the list brings it into view.
+    void drawTextsIfSeen();
+
     std::string_view shownText() const override { return shownText_; } // a line for each text
 
 private:
     void buildClaimButton();
     void showPicture();
     void showReward();
-    void drawTexts();
     std::string progress() const;
     bool isTownQuest() const;
     bool claimable() const;
@@ -35,7 +37,7 @@ private:
 
     int index_;
     QuestPtr quest_; // null while the row is hidden
-    std::string shownText_;
+    std::string shownText_; // empty until the texts are drawn
 
     Ref<Mark> townPicture_;
     Ref<AnimalImg> animalPicture_;

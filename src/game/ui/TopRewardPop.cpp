@@ -31,8 +31,9 @@ void TopRewardPop::buildContents()
 {
     setY(kRestY);
     place<Image>({0, 0, Anchor::Top}, Assets::getCommon().frame("toastPopBg0000"));
-    text_ = place<TextField>({kTextBox.x, kTextBox.y}, kTextBox.width, kTextBox.height, "",
-                             withMarkup(boldText(16, kTextColor)));
+    TextStyle style = withMarkup(boldText(16, kTextColor));
+    style.wrap = false; // a long name shrinks, and the announcement keeps its two lines
+    text_ = place<TextField>({kTextBox.x, kTextBox.y}, kTextBox.width, kTextBox.height, "", style);
     text_->setName("questToastText");
 }
 
