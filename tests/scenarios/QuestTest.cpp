@@ -126,7 +126,8 @@ TEST(Quests, ToastsTakeTurnsAndNameTheLevelOfThatMoment)
 {
     Driver game({.start = Start::Developed});
     const auto& toast = game.game().getCustomPopup<TopRewardPop>();
-    game.await("the town's own toasts", [&] { return !toast.visible(); }, 60);
+    game.await(
+        "the town's own toasts", [&] { return !toast.visible(); }, 60);
     const auto text = [&] { return std::string(game.find("questToastText")->shownText()); };
     const QuestPtr first = townQuest(QuestMgr::QUEST_TOWN_EX);
     const QuestPtr second = townQuest(QuestMgr::QUEST_ITEM_NUM);

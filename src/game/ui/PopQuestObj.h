@@ -36,7 +36,7 @@ private:
     void claim() const;
 
     int index_;
-    QuestPtr quest_; // null while the row is hidden
+    QuestPtr quest_;        // null while the row is hidden
     std::string shownText_; // empty until the texts are drawn
 
     Ref<Mark> townPicture_;

@@ -8,8 +8,9 @@ namespace {
 const Tour::Leg kLeg("quests", [](Tour& tour, Driver& game) {
     const auto toastGone = [&] { return !game.isOpen("TopRewardPop"); };
     game.await("earlier toasts", toastGone, 60);
-    game.game().showCustomPopup(Const::POPUP_REWARD_POP, QuestMgr::getInstance().getQuestData(
-                                                             QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_CONTEST_SLAM));
+    game.game().showCustomPopup(
+        Const::POPUP_REWARD_POP,
+        QuestMgr::getInstance().getQuestData(QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_CONTEST_SLAM));
     game.wait(0.5);
     tour.look("TopRewardPop");
     game.await("the toast", toastGone);
