@@ -96,11 +96,12 @@ std::vector<Frame> ArtBake::framesOf(const Element& entry) const
     const Element context = inOwnLanguage(entry);
     const double density = entry.number("density", FrameBox().density);
     const auto folders = entry.value("folders").list();
+    const AnimalDrawer drawAnimal = [this](const Element& use) { return rigs_.drawAnimal(use); };
     std::vector<Frame> frames;
     for (const auto& folder : folders) {
         const auto base = folder == folders.front() ? folders_.art / folder : folders_.art;
         for (const auto* file : sources_.filesIn(folder))
-            std::ranges::move(readFrames(Element(*file, context), groupOf(*file, base), density),
+            std::ranges::move(readFrames(Element(*file, context), groupOf(*file, base), density, drawAnimal),
                               std::back_inserter(frames));
     }
     return frames;

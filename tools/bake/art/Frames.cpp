@@ -55,6 +55,7 @@ std::string locationOf(const Element& element)
 struct FrameReader {
     std::string_view group;
     double defaultDensity;
+    const AnimalDrawer& drawAnimal;
     std::vector<Frame> frames;
 
     void readChildren(const Element& parent)
@@ -98,7 +99,7 @@ struct FrameReader {
                               .group = std::string(group),
                               .location = locationOf(step),
                               .box = box,
-                              .markup = drawChildren(step.framed(box.width, box.height))});
+                              .markup = drawChildren(step.framed(box.width, box.height), drawAnimal)});
         }
         return number;
     }
@@ -131,9 +132,9 @@ FrameBox readFrameBox(const Element& element, double defaultDensity)
     return box;
 }
 
-std::vector<Frame> readFrames(const Element& parent, std::string_view group, double defaultDensity)
+std::vector<Frame> readFrames(const Element& parent, std::string_view group, double defaultDensity, const AnimalDrawer& drawAnimal)
 {
-    FrameReader reader{group, defaultDensity};
+    FrameReader reader{group, defaultDensity, drawAnimal};
     reader.readChildren(parent);
     return std::move(reader.frames);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "bake/picture/Sprite.h"
-#include "bake/source/Element.h"
+#include "bake/source/Drawing.h"
 
 namespace mirrowen::bake {
 
@@ -10,6 +10,6 @@ namespace mirrowen::bake {
 FrameBox readFrameBox(const Element& element, double defaultDensity);
 
 // Every frame among the element's children, and in the shapes that they use.
-std::vector<Frame> readFrames(const Element& parent, std::string_view group, double defaultDensity);
+std::vector<Frame> readFrames(const Element& parent, std::string_view group, double defaultDensity, const AnimalDrawer& drawAnimal = {});
 
 } // namespace mirrowen::bake

@@ -12,6 +12,8 @@ namespace mirrowen::bake {
 
 namespace {
 
+constexpr const char* kKindFolder = "animals/kinds";
+
 template <typename Item>
 void append(std::vector<Item>& all, std::vector<Item> more)
 {
@@ -76,6 +78,15 @@ std::vector<Sprite> RigBake::stills(const std::string& kindFolder) const
     auto sprites = rasterise(std::move(frames), cache_);
     std::ranges::for_each(sprites, fitStill);
     return sprites;
+}
+
+std::string RigBake::drawAnimal(const Element& use) const
+{
+    use.allowOnly({"kind", "tier", "play", "at", "eyes", "x", "y", "rotate", "scale", "flip"});
+    for (const auto* file : sources_.filesIn(kKindFolder))
+        if (file->path().stem() == use.text("kind"))
+            return Species(*file).posed(use);
+    use.fail("there is no such kind");
 }
 
 const SourceFile* RigBake::kindFile(const Element& entry, std::string_view code) const

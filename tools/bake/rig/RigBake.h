@@ -28,6 +28,9 @@ public:
 
     std::vector<Sprite> stills(const std::string& kindFolder) const;
 
+    // An <animal> in an illustration.
+    std::string drawAnimal(const Element& use) const;
+
 private:
     const SourceFile* kindFile(const Element& entry, std::string_view code) const;
     std::vector<Species> readKinds(const std::string& folder) const;

@@ -1,5 +1,7 @@
 #include "bake/rig/Scene.h"
 
+#include "bake/source/Drawing.h"
+
 #include <fmt/core.h>
 
 namespace mirrowen::bake {
@@ -15,15 +17,6 @@ std::string transformOf(const Matrix& m)
 {
     return fmt::format(R"svg(transform="matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.3f} {:.3f})")svg", m.a, m.b, m.c, m.d,
                        m.tx, m.ty);
-}
-
-// Every drawing numbers its ids from the start, so each needs a prefix of its own before they meet.
-std::string withIdPrefix(std::string markup, const std::string& prefix)
-{
-    for (const std::string_view opening : {" id=\"", "href=\"#", "url(#"})
-        for (auto at = markup.find(opening); at != std::string::npos; at = markup.find(opening, at + 1))
-            markup.insert(at + opening.size(), prefix);
-    return markup;
 }
 
 } // namespace

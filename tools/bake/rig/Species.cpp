@@ -2,6 +2,7 @@
 
 #include "bake/rig/FilmStrips.h"
 #include "bake/rig/RigReader.h"
+#include "bake/source/Drawing.h"
 #include "game/custom/InGameConst.h"
 #include "game/gameManager/tables/AnimalKind.h"
 
@@ -124,6 +125,22 @@ std::vector<Frame> Species::stills() const
         frames.push_back({fmt::format("{}{:04}", code(), tier), "animals", location_, kStillBox, scene.markup()});
     }
     return frames;
+}
+
+std::string Species::posed(const Element& use) const
+{
+    Shot moment = shot(static_cast<int>(use.number("tier", 1)), use.text("play", "d"));
+    moment.time = use.number("at", 0);
+    if (!moment.rig->skeleton.findAnimation(moment.animation))
+        use.fail("the animals have no such animation");
+    if (use.has("eyes"))
+        moment.childPoses["face"] = use.text("eyes");
+
+    Scene scene(pack_);
+    const Frame headwear{.name = "worn", .markup = drawChildren(use)};
+    moment.attachments["item"] = scene.use(headwear, scaledAt(seatOnBone(*kind_), kind_->con_scale));
+    scene.add(moment);
+    return scene.markup();
 }
 
 Frame Species::picture(const Scene& scene, std::string name, std::string group) const

@@ -22,6 +22,9 @@ public:
     // One for each tier that the kind's grade can reach; the first is the baby. See fitStill().
     std::vector<Frame> stills() const;
 
+    // The markup for an <animal>, which chooses the tier, moment and eyes; its children are the headwear.
+    std::string posed(const Element& use) const;
+
     // For the contact sheets: large, at the size that the kinds have beside each other in a cage.
     Frame portrait(int tier, std::string group) const;
     std::vector<Frame> portraits(const std::string& group) const;

@@ -93,6 +93,8 @@ void applyClass(const Element& element, const std::string& name, Attributes& att
 
 class Drawing {
 public:
+    explicit Drawing(AnimalDrawer drawAnimal = {}) : drawAnimal_(std::move(drawAnimal)) {}
+
     std::string draw(const std::vector<Element>& elements)
     {
         std::string body;
@@ -104,6 +106,8 @@ public:
 private:
     void write(const Element& element, std::string& out)
     {
+        if (element.tag() == "animal" && drawAnimal_)
+            return writeAnimal(element, out);
         const std::string_view tag = element.isShape() ? "g" : element.tag();
         if (!isSvgTag(tag))
             element.fail(tag == "text" ? "lettering is drawn with <label>" : fmt::format("unknown shape <{}>", tag));
@@ -114,6 +118,12 @@ private:
         for (const auto& child : element.children())
             write(child, out);
         out += fmt::format("</{}>", tag);
+    }
+
+    void writeAnimal(const Element& element, std::string& out)
+    {
+        out += fmt::format(R"(<g transform="{}">{}</g>)", attributesOf(element, "g")["transform"],
+                           withIdPrefix(drawAnimal_(element), freshId()));
     }
 
     Attributes attributesOf(const Element& element, std::string_view tag)
@@ -206,6 +216,7 @@ private:
 
     std::string freshId() { return fmt::format("i{}", idCount_++); }
 
+    AnimalDrawer drawAnimal_;
     std::string definitions_;
     std::map<std::pair<std::shared_ptr<const Scope>, std::string>, std::string> localIds_;
     std::map<const Definition*, std::string> includedIds_;
@@ -215,14 +226,22 @@ private:
 
 } // namespace
 
-std::string drawChildren(const Element& parent)
+std::string drawChildren(const Element& parent, const AnimalDrawer& drawAnimal)
 {
-    return draw(parent.children());
+    return Drawing(drawAnimal).draw(parent.children());
 }
 
 std::string draw(const std::vector<Element>& elements)
 {
     return Drawing().draw(elements);
+}
+
+std::string withIdPrefix(std::string markup, const std::string& prefix)
+{
+    for (const std::string_view opening : {" id=\"", "href=\"#", "url(#"})
+        for (auto at = markup.find(opening); at != std::string::npos; at = markup.find(opening, at + 1))
+            markup.insert(at + opening.size(), prefix);
+    return markup;
 }
 
 } // namespace mirrowen::bake
