@@ -132,7 +132,8 @@ FrameBox readFrameBox(const Element& element, double defaultDensity)
     return box;
 }
 
-std::vector<Frame> readFrames(const Element& parent, std::string_view group, double defaultDensity, const AnimalDrawer& drawAnimal)
+std::vector<Frame> readFrames(const Element& parent, std::string_view group, double defaultDensity,
+                              const AnimalDrawer& drawAnimal)
 {
     FrameReader reader{group, defaultDensity, drawAnimal};
     reader.readChildren(parent);

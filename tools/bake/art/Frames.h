@@ -10,6 +10,7 @@ namespace mirrowen::bake {
 FrameBox readFrameBox(const Element& element, double defaultDensity);
 
 // Every frame among the element's children, and in the shapes that they use.
-std::vector<Frame> readFrames(const Element& parent, std::string_view group, double defaultDensity, const AnimalDrawer& drawAnimal = {});
+std::vector<Frame> readFrames(const Element& parent, std::string_view group, double defaultDensity,
+                              const AnimalDrawer& drawAnimal = {});
 
 } // namespace mirrowen::bake
