@@ -21,12 +21,12 @@ constexpr Placement kEquippedPlace{0, 9};
 ItemBoxS::ItemBoxS()
 {
     const Atlas& atlas = Assets::getPopupShop();
+    chkBox_ = add<Mark>(atlas, "chkBox");
     itemPicture_ = add<Mark>(atlas, "itemObj");
     itemPicture_->setScale(kItemScale);
     coin_ = add<Mark>(atlas, "coinObjS");
     level_ = place<LevelMark>(kItemLevelPlace, atlas, "levelMarkS", NumObj::SWS, NumObj::LEFT);
     addMarks();
-    chkBox_ = place<Mark>(kCheckPlace, atlas, "chkBox");
     chkMark_ = place<Mark>(kCheckPlace, atlas, "chkMarkS");
     favourite_ = place<Mark>(kFavouritePlace, atlas, "lockMark");
     new_ = place<Mark>(kNewPlace, atlas, "newMark");

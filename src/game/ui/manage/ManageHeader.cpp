@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/text/TextField.h"
+#include "game/custom/InGameConst.h"
 #include "game/gameManager/AnimalMgr.h"
 #include "game/gameManager/ItemMgr.h"
 #include "game/gameManager/TownData.h"
@@ -75,10 +76,7 @@ void ManageHeader::addAnimalDetails()
     wornBox_->setName("wornItem");
     wornBox_->setScale(kWornScale);
     levelBar_ = details.add<AnimalBarObj>();
-
-    TextStyle nameStyle = boldText(18);
-    nameStyle.shrinkToFit = true;
-    animalName_ = details.place<TextField>({kName.x, kName.y}, kName.width, kName.height, "", nameStyle);
+    animalName_ = details.place<TextField>({kName.x, kName.y}, kName.width, kName.height, "", boldText(18));
     animalName_->setName("animalName");
 }
 
@@ -113,6 +111,7 @@ void ManageHeader::showAnimalInfo(const AnimalPtr& animal, const ItemPtr& compar
     picture_->init(animal);
     picture_->actAni();
     levelBar_->init(*animal);
+    levelBar_->setBar(static_cast<double>(animal->exp()) / InGameConst::FEED_MAX_EAT, BarObj::Move::Instant);
     levelBar_->setPosition(kFeet.x, kFeet.y + kind.bar_pos_y - kHatRoom);
     lockButton_->setPosition(levelBar_->position() + kLockFromBar - Point{0, kLockRise});
 
