@@ -9,12 +9,12 @@ namespace mirrowen {
 
 namespace {
 
-constexpr double kItemScale = 0.7;
+constexpr double kItemScale = 0.8;
 constexpr Placement kItemLevelPlace{14, 29};
 constexpr Placement kCheckPlace{-28, 28};
 constexpr Placement kFavouritePlace{30, -29};
 constexpr Placement kNewPlace{22, -34};
-constexpr Placement kEquippedPlace{0, 9};
+constexpr Placement kEquippedPlace{14, -30};
 
 } // namespace
 

@@ -25,7 +25,7 @@ constexpr double kSlideTime = 0.3;
 
 constexpr Rect kWindow{0, -25, kPageWidth, 50};
 constexpr double kArrowX = 210;
-constexpr Placement kLabelPlace{27, 21, Anchor::Centre};
+constexpr Placement kLabelPlace{25, 21, Anchor::Centre};
 constexpr Placement kNumberPlace{57, 21, Anchor::Centre};
 
 } // namespace

@@ -1,4 +1,5 @@
 // Where the management popup's controls stand, and what each of them runs.
+#include "engine/display/Quad.h"
 #include "engine/text/TextField.h"
 #include "game/custom/InGameConst.h"
 #include "game/custom/TutorialSpots.h"
@@ -22,7 +23,7 @@ namespace mirrowen {
 namespace {
 
 constexpr Point kHelpCentre{102, 100};
-constexpr Point kDrawCentre{413, 100};
+constexpr Point kDrawCentre{414, 100};
 
 constexpr Rect kCagePanel{2, 128, 476, 374};
 constexpr Placement kHeaderPlace{15, 141};
@@ -31,7 +32,7 @@ constexpr Point kFirstRowBox{55, 443};
 constexpr double kRowPitch = 74;
 constexpr double kRowScale = 0.8;
 
-constexpr Rect kDrawer{2, 543, 476, 280}; // its foot is below the stage
+constexpr Rect kDrawer{2, 544, 476, 280}; // its foot is below the stage
 constexpr Size kDrawerCorner{24, 56};
 constexpr double kTabY = 524;
 constexpr double kAnimalTabX = 88;
@@ -49,13 +50,14 @@ constexpr Placement kOrderPlace{16, kMainAction.y - 18};
 constexpr int kGridColumns = 5;
 constexpr double kGridPitch = 91;
 constexpr double kGridScale = 0.95;
-constexpr double kHalfGridBox = kGridScale * ItemBoxS::kSize / 2;
-constexpr double kGridTop = spots::kManageBox0.centre().y - kHalfGridBox;
+constexpr int kGridRows = InGameConst::SLOT_NUM_MAX / kGridColumns;
+constexpr double kFirstRowY = kGridPitch / 2;
+constexpr double kGridTop = spots::kManageBox0.centre().y - kFirstRowY;
 constexpr double kFirstColumnX = kStageCentre.x - kGridPitch * (kGridColumns - 1) / 2;
 constexpr Rect kGridWindow{0, 0, kStageWidth, kStageHeight - kGridTop}; // no lower, or the last row would stay hidden
 
-static_assert(spots::kManageBox0.contains({kFirstColumnX, kGridTop + kHalfGridBox}));
-static_assert(spots::kManageBox1.contains({kFirstColumnX + kGridPitch, kGridTop + kHalfGridBox}));
+static_assert(spots::kManageBox0.contains({kFirstColumnX, kGridTop + kFirstRowY}));
+static_assert(spots::kManageBox1.contains({kFirstColumnX + kGridPitch, kGridTop + kFirstRowY}));
 
 } // namespace
 
@@ -142,11 +144,12 @@ void PopAnimalInfo::addBoxes()
     grid_ = place<ScrollSprite>({0, kGridTop},
                                 ScrollSprite::Layout{.window = kGridWindow, .direction = ScrollSprite::COL});
     grid_->setName("manageGrid");
+    grid_->addItem().add<Quad>(kStageWidth, kGridRows * kGridPitch, kWhite, 0); // a drag may start between boxes
     for (int i = 0; i < InGameConst::SLOT_NUM_MAX; ++i) {
         const auto [row, column] = std::div(i, kGridColumns);
         auto& box = grid_->addItem<ItemBoxS>();
         box.setName(fmt::format("gridBox{}", i));
-        box.setPosition(kFirstColumnX + column * kGridPitch, kHalfGridBox + row * kGridPitch);
+        box.setPosition(kFirstColumnX + column * kGridPitch, kFirstRowY + row * kGridPitch);
         box.setScale(kGridScale);
         onTap(box, *this, [this, &box] { selectInGrid(box); });
         vBotItemObj_.emplace_back(box);
