@@ -19,8 +19,6 @@
 namespace mirrowen::test {
 namespace {
 
-using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 void openFromTown(Driver& game)
@@ -104,7 +102,7 @@ void expectWarning(Driver& game, std::string_view button)
     game.requests();
     game.forgetSounds();
     game.click(button);
-    EXPECT_TRUE(game.heard(Sounds::SOUND_WARN));
+    EXPECT_TRUE(game.heard(Sounds::kCommonSounds[SoundMgr::C_WARN]));
     EXPECT_THAT(game.requestFlags(), IsEmpty());
 }
 

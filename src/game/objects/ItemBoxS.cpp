@@ -10,6 +10,7 @@ namespace mirrowen {
 namespace {
 
 constexpr double kItemScale = 0.8;
+constexpr Placement kItemPlace{0, -2};
 constexpr Placement kItemLevelPlace{14, 29};
 constexpr Placement kCheckPlace{-28, 28};
 constexpr Placement kFavouritePlace{30, -29};
@@ -22,7 +23,7 @@ ItemBoxS::ItemBoxS()
 {
     const Atlas& atlas = Assets::getPopupShop();
     chkBox_ = add<Mark>(atlas, "chkBox");
-    itemPicture_ = add<Mark>(atlas, "itemObj");
+    itemPicture_ = place<Mark>(kItemPlace, atlas, "itemObj");
     itemPicture_->setScale(kItemScale);
     coin_ = add<Mark>(atlas, "coinObjS");
     level_ = place<LevelMark>(kItemLevelPlace, atlas, "levelMarkS", NumObj::SWS, NumObj::LEFT);

@@ -36,7 +36,7 @@ constexpr Point kLockFromBar{70, 10};
 constexpr double kLockRise = 10;
 
 constexpr Placement kCardPlace{304, 8};
-constexpr Rect kName{310, 13, 126, 30};
+constexpr Rect kName{314, 14, 118, 29};
 constexpr Placement kWornPlace{373, 80};
 constexpr double kWornScale = 0.76;
 constexpr Placement kStatsPlace{344, 123};
