@@ -50,7 +50,7 @@ ManageHeader::ManageHeader()
     title_ = place<Image>(kTitlePlace, atlas.frame("manageTitle", kNeutral));
     addCageDetails();
     addAnimalDetails();
-    lockButton_ = addButton(*this, "lockButton", atlas.frame("lockMark0001"), {});
+    lockButton_ = addButton(*this, "lockButton", atlas.frame("animalLockBtn0001"), {});
 }
 
 void ManageHeader::addCageDetails()

@@ -88,8 +88,8 @@ void PopAnimalInfo::addCagePanel()
 void PopAnimalInfo::addDrawer()
 {
     place<Panel>({kSlotCounter.x, kSlotCounter.y}, Panel::Look::Counter, kSlotCounter.width, kSlotCounter.height);
-    slotCount_ = place<TextField>({kSlotCounter.x, kSlotCounter.y}, kSlotTextWidth, kSlotCounter.height, "",
-                                  outlinedText(18));
+    slotCount_ =
+        place<TextField>({kSlotCounter.x, kSlotCounter.y}, kSlotTextWidth, kSlotCounter.height, "", outlinedText(18));
     slotCount_->setName("slotCount");
     addAction(*this, "slotPlusButton", "slotPlusBtn0000", kSlotPlusCentre, &PopAnimalInfo::expandSlot);
 
@@ -141,8 +141,8 @@ void PopAnimalInfo::addBoxes()
         vAnimalObj_.emplace_back(box);
     }
 
-    grid_ = place<ScrollSprite>({0, kGridTop},
-                                ScrollSprite::Layout{.window = kGridWindow, .direction = ScrollSprite::COL});
+    grid_ =
+        place<ScrollSprite>({0, kGridTop}, ScrollSprite::Layout{.window = kGridWindow, .direction = ScrollSprite::COL});
     grid_->setName("manageGrid");
     grid_->addItem().add<Quad>(kStageWidth, kGridRows * kGridPitch, kWhite, 0); // a drag may start between boxes
     for (int i = 0; i < InGameConst::SLOT_NUM_MAX; ++i) {

@@ -129,7 +129,7 @@ void PopAnimalInfo::updateBtn()
 
     const Box box = selectedAnimalBox();
     header_->lockButton().setVisible(static_cast<bool>(box));
-    setLit(header_->lockButton(), "lockMark", box && box->getAnimalData()->favF);
+    setLit(header_->lockButton(), "animalLockBtn", box && box->getAnimalData()->favF);
 }
 
 void PopAnimalInfo::updateAnimalButtons()
