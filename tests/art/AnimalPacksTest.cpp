@@ -41,10 +41,7 @@ protected:
     template <class Check> // void(const AnimalKind&, const SkeletonFactory&)
     void forEachKind(Check check)
     {
-        std::vector kinds(animalKinds().begin(), animalKinds().end());
-        std::erase_if(kinds, [](auto& kind) { return !exists(packFile('S', kind)); }); // REMOVE once all 40 are drawn
-        ASSERT_FALSE(kinds.empty());
-        for (const AnimalKind& kind : kinds) {
+        for (const AnimalKind& kind : animalKinds()) {
             SCOPED_TRACE(kind.code);
             SkeletonFactory factory;
             factory.addPack(packFile('S', kind), packFile('X', kind));
