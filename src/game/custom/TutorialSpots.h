@@ -80,7 +80,7 @@ inline constexpr Rect kContestStart{20, 670, 250, 60};
 inline constexpr Rect kContestResultOk{100, 640, 160, 100};
 
 // Where collected coins and feed pellets fly to: the top bar's icons.
-inline constexpr Point kTopBarGold{170, 25};
-inline constexpr Point kTopBarFeed{30, 30};
+inline constexpr Point kTopBarGold{208, 28};
+inline constexpr Point kTopBarFeed{76, 28};
 
 } // namespace mirrowen::spots

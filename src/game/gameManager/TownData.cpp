@@ -70,6 +70,11 @@ void TownData::setArea(std::string_view area)
         area_ = area;
 }
 
+bool TownData::movable() const
+{
+    return type == Const::TOWN_FARM || type == Const::TOWN_DECO;
+}
+
 int TownData::farmFrm() const
 {
     return lv_ == 0 ? 0 : TownRules::getMaxFarmAnimalCnt(lv_) - TownRules::FARM_MIN_ANIMAL_CNT;

@@ -26,6 +26,9 @@ public:
     // The size of a cage's picture, 0 to 3.
     int farmFrm() const;
 
+    bool heartWaits() const { return help != "0"; }
+    bool movable() const; // a cage or a decoration
+
     const int idx;
     const int tidx;         // the order in which plots open
     const std::string type; // one of Const::TOWN_*

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace mirrowen {
@@ -23,6 +24,11 @@ constexpr std::size_t kPhotoFolderDigits = 3;
 std::string cacheBreaker()
 {
     return fmt::format("{:.16f}", rng().next());
+}
+
+bool isLetterOrDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 std::optional<std::string> fileUrl(std::string_view base, std::string_view path)
@@ -47,6 +53,9 @@ std::optional<std::string> Hosts::photoUrl(std::string_view thumb) const
 
 std::optional<std::string> Hosts::profilePhotoUrl(std::string_view custno) const
 {
+    // It comes from another player, by way of the server.
+    if (custno.empty() || !std::ranges::all_of(custno, isLetterOrDigit))
+        return std::nullopt;
     const std::string_view digits = custno.substr(custno.size() - std::min(custno.size(), kPhotoFolderDigits));
     int folder = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), folder);

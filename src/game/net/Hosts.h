@@ -21,6 +21,7 @@ struct Hosts {
     std::optional<std::string> photoUrl(std::string_view thumb) const;
 
     // The photo of a player known only by number, as on a cage where their heart waits.
+    // Nothing for a number that is not all letters and digits.
     std::optional<std::string> profilePhotoUrl(std::string_view custno) const;
 
     std::optional<std::string> noticeImageUrl(std::string_view fileName) const;

@@ -1,21 +1,36 @@
-// Another player's town.
+// Another player's town. The visitor looks round, helps its cages, likes its owner, and goes on or goes home.
 #pragma once
 
-#include "game/screens/Screen.h"
+#include "game/screens/TownScreen.h"
+#include "game/views/InFriTownView.h"
 
 namespace mirrowen {
 
-class InFriTown : public Screen {
-public:
-    using Screen::Screen;
+class Button;
+class NumObj;
+class TextField;
 
-    void initialize() override { setVisible(true); }
+class InFriTown : public TownScreen, public InFriTownView {
+public:
+    explicit InFriTown(Game& game);
+
+    void initialize() override;
     void disposeTemporarily() override { releaseContents(); }
-    void zoomIn() {}
-    void zoomOut() {}
+    void zoomIn(); // on arrival
+
+    void afterAddFav() override;
+    void afterRemoveFav() override;
+    void afterSendHeart(int townIdx) override;
 
 private:
-    void buildContents() override {}
+    void buildContents() override;
+    void addNamePlate();
+    void addLikeButton();
+    void showLiked(bool liked);
+
+    Ref<TextField> nameText_;
+    Ref<Button> likeBtn_;
+    Ref<NumObj> likeNumObj_;
 };
 
 } // namespace mirrowen

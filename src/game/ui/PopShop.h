@@ -11,6 +11,7 @@ public:
 
     void init(std::string_view /*tab*/) {}
     void hide() override {}
+    void updateFreeMark() {}
     void buyItem(std::string_view /*tab*/, int /*index*/) {}
 
 private:

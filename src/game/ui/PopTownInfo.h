@@ -13,6 +13,7 @@ public:
     void init(const TownPtr&) {}
     void hide() override {}
     void destroy() {}
+    void updateDecoTime() {}
     void buyTownObj() {}
     void upgTownObj() {}
 
