@@ -17,8 +17,8 @@ namespace mirrowen {
 namespace {
 
 constexpr Point kPictureCentre{33, 39};
-constexpr Placement kAnimalFeet{33, 64};
-constexpr double kAnimalScale = 0.36;
+constexpr Placement kAnimalFeet{33, 61};
+constexpr double kAnimalScale = 0.41;
 constexpr Point kButtonCentre{381, 39};
 
 // On the button's face.
