@@ -12,6 +12,7 @@
 #include "support/AnotherRun.h"
 #include "support/Driver.h"
 #include "support/TempFolder.h"
+#include "support/TownPlay.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -23,8 +24,7 @@ using testing::IsEmpty;
 
 void openFromTown(Driver& game)
 {
-    game.game().showCustomPopup(Const::INFO_ANIMAL);
-    game.wait(0.5);
+    openMenuEntry(game, "animalsButton");
     game.requests();
 }
 
@@ -296,6 +296,7 @@ TEST(Manage, ItemsAreSoldAndSlotsBought)
     EXPECT_FALSE(ItemMgr::getInstance().getItemDataAsIdx(rare->idx));
     EXPECT_EQ(textOf(game, "slotCount"), "13/30");
 
+    const std::int64_t rubies = game.state().ruby;
     const auto buySlots = [&](std::string_view answer) {
         game.click("slotPlusButton");
         game.click("messageOk");
@@ -309,7 +310,7 @@ TEST(Manage, ItemsAreSoldAndSlotsBought)
     buySlots("extend_slot_succ");
     buySlots("not_enough_ruby");
     EXPECT_EQ(textOf(game, "slotCount"), "28/45");
-    EXPECT_EQ(game.state().ruby, 240 - 80 - 150);
+    EXPECT_EQ(game.state().ruby, rubies - 80 - 150);
 
     DataMgr::getInstance().setSlotLevels(27, 0);
     expectRefusal(game, "slotPlusButton", "not_extend_slot");
@@ -322,7 +323,7 @@ TEST(Manage, ItComesBackAfterAShopUnlessItLedThere)
     const auto closeShop = [&] { game.game().popCustomPop(shop, true); };
     openFromTown(game);
     game.click("itemTab");
-    game.game().showCustomPopup(Const::SHOP_GOLD);
+    game.click("goldButton");
     EXPECT_FALSE(game.isOpen("PopAnimalInfo"));
     closeShop();
     game.click("drawItemButton"); // so it is back in the item mode

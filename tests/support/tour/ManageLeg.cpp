@@ -1,13 +1,12 @@
-#include "game/main/Const.h"
-#include "game/main/Game.h"
 #include "support/Driver.h"
 #include "support/Tour.h"
+#include "support/TownPlay.h"
 
 namespace mirrowen::test {
 namespace {
 
 const Tour::Leg kLeg("manage", [](Tour& tour, Driver& game) {
-    game.game().showCustomPopup(Const::INFO_ANIMAL);
+    openMenuEntry(game, "animalsButton");
     game.click("cageButton0");
     tour.look("PopAnimalInfo");
     game.click("gridBox0");
