@@ -53,8 +53,8 @@ constexpr Point kLikeButton{288, 83};
 constexpr Point kCameraButton{343, 83};
 constexpr Point kRankButton{398, 83};
 constexpr Point kQuestButton{453, 83};
-constexpr Placement kEventBadge{25, 47, Anchor::Centre}; // on their buttons
-constexpr Placement kQuestMark{41, 7, Anchor::Centre};
+constexpr Placement kEventBadge{27, 49, Anchor::Centre}; // on their buttons
+constexpr Placement kQuestMark{41, 10, Anchor::Centre};
 constexpr double kQuestMarkRate = 30;
 
 // How much of the present level's experience has been earned, from 0 to 1.

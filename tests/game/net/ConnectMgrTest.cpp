@@ -244,7 +244,7 @@ TEST_F(ServerLink, ServerSentPathsStayOnTheirHost)
     EXPECT_TRUE(hosts().iconClickLogUrl("a&b").starts_with(
         "http://web/minigame/house_icon_log.php?gid=a%26b&c_type=icon&ran=0.5"));
     for (const auto& refused : {hosts().photoUrl(""), hosts().photoUrl("/../x"), hosts().noticeImageUrl("../../x"),
-                                hosts().profilePhotoUrl("../../1")})
+                                hosts().profilePhotoUrl("../../1"), hosts().profilePhotoUrl("other/41007")})
         EXPECT_EQ(refused, std::nullopt);
     EXPECT_EQ(Hosts::allAt("http://one:8/").noticeImageUrl("n"), "http://one:8/upload/notice/n");
 }
