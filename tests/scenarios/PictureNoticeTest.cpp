@@ -1,5 +1,4 @@
 // Picture notices: from the server's settings to the screen, their cache, their links and hide-for-today.
-#include "game/gameManager/BoardMgr.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/main/Const.h"
 #include "game/ui/PopImgNotice.h"
@@ -45,14 +44,12 @@ TEST(PictureNotices, AreShownInTurnCachedAndHiddenForTheDay)
     const TempFolder data;
     publish(data, "new year.png", 400, 500);
     publish(data, "sale.png", 300, 200);
-    DriverOptions options{.start = Start::Developed, .data = data.path()};
+    DriverOptions options{.data = data.path()};
     options.config.notices = {{.type = "notice_img", .textOther = "new year.png", .data = "https://example.com/party"},
                               {.type = "notice_img", .textOther = "sale.png"}};
     Driver game(options);
-    for (const NoticeData& notice : BoardMgr::getInstance().getNoticeData(NoticeData::kImage, true))
-        game.game().getCustomPopup<PopImgNotice>().initData(notice.desc_e, notice.data);
-    if (!game.isOpen("PopImgNotice"))
-        game.game().showCustomPopup(Const::POPUP_IMG_NOTI);
+    DevelopedAccount().write(data.path() / "server", game.desktop.adId, game.clock.epochSeconds());
+    game.enterTown();
 
     game.awaitControl("noticePicture");
     EXPECT_EQ(picture(game), (Rect{40, 150, 400, 500}));
@@ -77,9 +74,9 @@ TEST(PictureNotices, AreShownInTurnCachedAndHiddenForTheDay)
 TEST(PictureNotices, OddNamesAndLinksAndLatePicturesDoNoHarm)
 {
     const TempFolder data;
+    Driver game({.start = Start::Developed, .data = data.path()});
     publish(data, "late.png", 100, 100);
     publish(data, "sale.png", 300, 200);
-    Driver game({.start = Start::Developed, .data = data.path()});
     show(game, {{"late.png", "https://example.com/late"},
                 {"../accounts.png", ""},
                 {"sale.png", "file:///etc/passwd"},

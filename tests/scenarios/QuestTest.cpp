@@ -24,8 +24,7 @@ QuestPtr townQuest(int type)
 
 void openQuests(Driver& game)
 {
-    game.game().showCustomPopup(Const::POPUP_QUEST);
-    game.wait(0.5);
+    game.click("questButton");
 }
 
 ScrollSprite& list(const Driver& game)

@@ -15,8 +15,7 @@ const Tour::Leg kLeg("quests", [](Tour& tour, Driver& game) {
     tour.look("TopRewardPop");
     game.await("the toast", toastGone);
 
-    game.game().showCustomPopup(Const::POPUP_QUEST);
-    game.wait(0.5);
+    game.click("questButton");
     tour.look("PopQuest");
     game.drag({200, 680}, {200, 240});
     game.wait(2);
