@@ -8,6 +8,9 @@ namespace mirrowen {
 class AniSprite : public Node {
 public:
     virtual void act() {}
+
+    // One that moves about is scaled for its depth in every frame.
+    virtual bool roams() const { return false; }
 };
 
 } // namespace mirrowen
