@@ -1,0 +1,21 @@
+// The steps that every play inside a cage of the developed account needs.
+#pragma once
+
+#include "game/objects/ani/AnimalAni.h"
+#include "support/Driver.h"
+
+namespace mirrowen::test {
+
+// From the town or another cage, by the last step of the building popup's care button.
+void enterCage(Driver& game, int number);
+
+// The shown animal of that kind. Throws if there is none.
+AnimalAni& cageAnimal(std::string_view code);
+
+// Stands that animal at the front of the floor, where no other is in the way, and answers a point on its body.
+Point bringForward(Driver& game, std::string_view code);
+
+// Calls the fever angel and touches it once it has flown in.
+void catchFeverAngel(Driver& game);
+
+} // namespace mirrowen::test
