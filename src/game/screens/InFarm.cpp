@@ -111,14 +111,16 @@ void InFarm::addBackground()
         if (event.began())
             AnimalMgr::getInstance().selectFarmAnimal({});
     });
+
+    // On the floor, so that it hides no coin.
+    const Point tray = spots::kCageToolCentre;
+    background.place<Image>({tray.x, tray.y, Anchor::Centre}, Assets::getFarm().frame("toolTray0000"));
 }
 
 void InFarm::addMenu()
 {
     const Atlas& atlas = Assets::getFarm();
     place<Image>({0, kStageHeight, Anchor::BottomLeft}, atlas.frame("menuShelf0000"));
-    place<Image>({spots::kCageToolCentre.x, spots::kCageToolCentre.y, Anchor::Centre}, atlas.frame("toolTray0000"))
-        .setTouchable(false);
 
     addClickButton(*this, "backButton", atlas.frame("backBtn0000"), spots::kCageBack.centre())
         .onTriggered(*this, [this] { goBack(); });
@@ -187,6 +189,7 @@ void InFarm::showPlusItem(int iconFrame, std::int64_t value, Point at)
 void InFarm::startFever()
 {
     fever_->init();
+    roomStatus_->setVisible(false); // the lights hang in its place
     dimMask_->tween(kDimTime).alpha(kFeverDimness);
     SoundMgr::getInstance().playFever();
     playSound(Sounds::SOUND_FEVER);
@@ -195,6 +198,7 @@ void InFarm::startFever()
 void InFarm::endFever()
 {
     fever_->destroy();
+    roomStatus_->setVisible(true);
     dimMask_->tween(kDimTime).alpha(0);
     FarmSpMgr::getInstance().endFeverAngel();
     SoundMgr::getInstance().endFever();
