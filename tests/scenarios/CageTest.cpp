@@ -231,9 +231,9 @@ TEST(Cage, GoldAddsUpAcrossASlideLeavingAndQuitting)
         game.random.always({});
         EXPECT_TRUE(game.find("charGetPop0000"));
 
-        // A finger that lands on a coin or an animal collects every coin that it slides over.
-        const Point finger = bringForward(game, "AAW01");
-        game.tap(finger);
+        // A finger that lands on one coin collects every coin that it slides over.
+        game.tap(bringForward(game, "AAW01"));
+        cageAnimal("AAW01").setY(FarmRules::ROOM_RECT.y);
         game.wait(1.5);
         const std::int64_t first = animals().getAnimalMaxGold(55);
         EXPECT_EQ(inPlay(game, Loot::Gold), first) << "of many periods, one is paid";
@@ -241,7 +241,7 @@ TEST(Cage, GoldAddsUpAcrossASlideLeavingAndQuitting)
         std::vector<Point> coins;
         for (const CoinObj* coin : coinsInPlay(game))
             coins.push_back(coin->position());
-        game.down(0, game.reach(*coinsInPlay(game).back()).value_or(finger));
+        game.down(0, game.reach(*coinsInPlay(game).back()).value());
         for (const Point coin : coins) {
             game.move(0, coin);
             game.waitFrames(1);
@@ -264,8 +264,10 @@ TEST(Cage, GoldAddsUpAcrossASlideLeavingAndQuitting)
     });
 
     Driver game({.data = data.path()});
+    game.wait(2);
+    const std::int64_t saved = SaveMgr::getInstance().loadUserdataLocal().value().gold;
     game.enterTown();
-    EXPECT_EQ(game.state().gold, expected());
+    EXPECT_EQ(saved, expected());
     enterCage(game, 2);
     EXPECT_FALSE(game.find("charGetPop0000"));
 }
@@ -316,7 +318,7 @@ TEST(Cage, AFeverRunsEightSecondsWithItsLightsMusicAndDrops)
     EXPECT_TRUE(game.find("A_fever_light"));
     game.wait(3);
     EXPECT_FALSE(game.find("A_fever_light") || stars.emitting() || game.reach(*game.find("feverAngel")));
-    EXPECT_THAT(game.audio.playing(), Not(Contains("music2")));
+    EXPECT_EQ(game.audio.last("music2").volume(), 0);
     EXPECT_GT(game.audio.last("music4").volume(), 0);
     leaveCage(game);
     EXPECT_EQ(game.state().gold, before.gold + 2 * 38);

@@ -58,10 +58,10 @@ AnimalAni::AnimalAni(InFarm& screen, bool baby, AnimalPtr animal)
     body_.setScaleX(rng().chance(0.5) ? -1 : 1);
 }
 
-// A finger that is still down keeps the sprite alive for a while, so it lets go of everything by hand.
+// A finger that is still down keeps the sprite alive for a while, so its calls and the references to it end here.
 void AnimalAni::destroy()
 {
-    releaseOwned();
+    expire();
     AnimationClock::shared().remove(body_);
     removeFromParent();
 }
