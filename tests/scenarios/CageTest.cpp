@@ -1,4 +1,5 @@
 // Life in a cage: feeding, care, gold, the fever, and leaving in the middle of any of them.
+#include "engine/particles/ParticleEmitter.h"
 #include "game/custom/TutorialSpots.h"
 #include "game/gameManager/AnimalMgr.h"
 #include "game/gameManager/DataMgr.h"
@@ -7,7 +8,6 @@
 #include "game/objects/ani/AnimalBody.h"
 #include "game/objects/farm/CoinObj.h"
 #include "game/objects/farm/FarmSpMgr.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "game/screens/InFarm.h"
 #include "support/AnotherRun.h"
 #include "support/CageVisit.h"
@@ -189,11 +189,14 @@ TEST(Cage, AnimalsRoamTheFloorFallIntoNeedsAndArePutBackOnIt)
     enterCage(game, 5);
     AnimalAni& animal = cageAnimal("ASH01");
     std::set<std::string> seen;
-    game.await("a walk, an act and a need", [&] {
-        EXPECT_TRUE(FarmRules::ROOM_RECT.grown(3).contains(animal.position()));
-        seen.emplace(animal.body().animation().substr(0, 4));
-        return seen.contains("move") && seen.contains("read") && animal.need() != AnimalAni::NEED_NONE;
-    }, 200);
+    game.await(
+        "a walk, an act and a need",
+        [&] {
+            EXPECT_TRUE(FarmRules::ROOM_RECT.grown(3).contains(animal.position()));
+            seen.emplace(animal.body().animation().substr(0, 4));
+            return seen.contains("move") && seen.contains("read") && animal.need() != AnimalAni::NEED_NONE;
+        },
+        200);
 
     game.tap(bringForward(game, "ACH04"));
     game.wait(0.3);
@@ -232,7 +235,9 @@ TEST(Cage, GoldAddsUpAcrossASlideLeavingAndQuitting)
         EXPECT_TRUE(game.find("charGetPop0000"));
 
         // A finger that lands on one coin collects every coin that it slides over.
-        game.tap(bringForward(game, "AAW01"));
+        bringForward(game, "AAW01");
+        cageAnimal("AAW01").setY(470); // its coins fall clear of the feed box
+        game.tap(cageAnimal("AAW01").position());
         cageAnimal("AAW01").setY(FarmRules::ROOM_RECT.y);
         game.wait(1.5);
         const std::int64_t first = animals().getAnimalMaxGold(55);

@@ -133,7 +133,8 @@ void InFarm::updateStageFeed()
     if (!built())
         return;
     const std::int64_t feed = DataMgr::getInstance().userFeed();
-    feedBox_->setCurrentFrame(static_cast<int>(std::ranges::count_if(kFullerBoxFrom, [=](auto from) { return feed >= from; })));
+    feedBox_->setCurrentFrame(
+        static_cast<int>(std::ranges::count_if(kFullerBoxFrom, [=](auto from) { return feed >= from; })));
 }
 
 void InFarm::openEvolution()

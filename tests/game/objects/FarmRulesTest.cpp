@@ -25,14 +25,17 @@ TEST(FarmRules, DroppingsGrowWithTheAbsence)
     const std::pair<int, Range> cases[]{{3600, {0, 0}},  {3601, {1, 2}},  {10800, {1, 2}}, {10801, {2, 3}},
                                         {21601, {3, 4}}, {43200, {3, 4}}, {43201, {4, 5}}};
     for (const auto& one : cases)
-        EXPECT_EQ(rangeOf([&](Random& random) { return FarmRules::pooCount(one.first, random); }), one.second) << one.first;
+        EXPECT_EQ(rangeOf([&](Random& random) { return FarmRules::pooCount(one.first, random); }), one.second)
+            << one.first;
 }
 
 TEST(FarmRules, TheFeverWaitShortensToNoLessThanThreeSeconds)
 {
-    const std::pair<int, Range> cases[]{{0, {7200, 12599}}, {3600, {3600, 8999}}, {7100, {180, 5499}}, {20000, {180, 180}}};
+    const std::pair<int, Range> cases[]{
+        {0, {7200, 12599}}, {3600, {3600, 8999}}, {7100, {180, 5499}}, {20000, {180, 180}}};
     for (const auto& one : cases)
-        EXPECT_EQ(rangeOf([&](Random& random) { return FarmRules::feverWait(one.first, random); }), one.second) << one.first;
+        EXPECT_EQ(rangeOf([&](Random& random) { return FarmRules::feverWait(one.first, random); }), one.second)
+            << one.first;
 }
 
 TEST(FarmRules, TheAngelsPayByLevel)

@@ -58,10 +58,10 @@ AnimalAni::AnimalAni(InFarm& screen, bool baby, AnimalPtr animal)
     body_.setScaleX(rng().chance(0.5) ? -1 : 1);
 }
 
-// A finger that is still down keeps the sprite alive for a while, so its calls and the references to it end here.
+// A finger that is still down keeps the sprite alive for a while, so it lets go of everything by hand.
 void AnimalAni::destroy()
 {
-    expire();
+    releaseOwned();
     AnimationClock::shared().remove(body_);
     removeFromParent();
 }
@@ -206,6 +206,8 @@ void AnimalAni::updateLevelUI(bool animated, bool levelUp)
 
 void AnimalAni::eatAni(bool levelUp)
 {
+    if (!onStage())
+        return; // the bite was still in the air when the cage was left
     body_.showEyes("eat");
     chewing_.cancel();
     chewing_ = after(kChewTime, [this] { finishChewing(); });

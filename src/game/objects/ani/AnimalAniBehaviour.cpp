@@ -159,7 +159,8 @@ void AnimalAni::playIdleAct()
 void AnimalAni::playWithToy()
 {
     const auto& acts = need_ == NEED_GOLD_TOY ? kGoldToyActs : kFeedToyActs;
-    const bool alternates = animal_->code == kKindThatAlternates && std::ranges::count(kFeedToyActs, body_.animation()) > 0;
+    const bool alternates =
+        animal_->code == kKindThatAlternates && std::ranges::count(kFeedToyActs, body_.animation()) > 0;
     if (alternates)
         ani(body_.animation() == acts[0] ? acts[1] : acts[0]);
     else

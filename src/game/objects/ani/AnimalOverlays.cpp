@@ -51,7 +51,8 @@ AnimalOverlays::AnimalOverlays(const AnimalData& animal, double crownY, bool bab
     goldBubble_ = bubbles_->place<Image>({0, crownY + (baby ? 30 : 20), Anchor::Bottom},
                                          Assets::getAnimalAddonC().frame("charGetPop0000"));
     goldBubble_->setVisible(false);
-    needBubble_ = bubbles_->place<Clip>({0, crownY + 20, Anchor::Bottom}, Assets::getAnimalAddonF().frames("charNeedPop"));
+    needBubble_ =
+        bubbles_->place<Clip>({0, crownY + 20, Anchor::Bottom}, Assets::getAnimalAddonF().frames("charNeedPop"));
     needBubble_->setVisible(false);
 
     addEffects(barY, baby);
@@ -61,7 +62,8 @@ void AnimalOverlays::addEffects(double barY, bool baby)
 {
     heal_ = addLight("healEff", 30, -58);
     levelBurst_ = addLight("levelupEff", 60, -40);
-    levelText_ = place<Clip>({0, barY - 20, Anchor::Bottom}, Assets::getAnimalAddonF().frames("levelupTxt"), kLevelTextRate);
+    levelText_ =
+        place<Clip>({0, barY - 20, Anchor::Bottom}, Assets::getAnimalAddonF().frames("levelupTxt"), kLevelTextRate);
     levelText_->setVisible(false);
 
     crumbs_ = Assets::addEmitter(*this, "ParticleConfigEat", "eatPS0000");

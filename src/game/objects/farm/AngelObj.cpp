@@ -34,7 +34,8 @@ constexpr double kFlinchTime = 0.2;
 AngelObj::AngelObj(Type type)
     : holder_(place(kBodyPlace)),
       body_(holder_.place<Clip>({0, 0, Anchor::Centre},
-                                Assets::getFarm().frames(type == Type::Fever ? "feverAngel" : "eventAngel"), kCalmRate)),
+                                Assets::getFarm().frames(type == Type::Fever ? "feverAngel" : "eventAngel"),
+                                kCalmRate)),
       pointer_(place<ArrowObj>(kPointerPlace))
 {
     place<Image>({0, 0, Anchor::Centre}, Assets::getFarm().frame("angelShadow0000")).setTouchable(false);

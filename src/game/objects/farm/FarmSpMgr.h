@@ -1,5 +1,5 @@
-// The living scene of the cage screen: animals and droppings in depth order, the coins in play (FarmSpMgrCoins.cpp), and
-// the angels and the fever (FarmSpMgrAngels.cpp). Between visits it keeps only the wait for the next fever angel.
+// The living scene of the cage screen: animals and droppings in depth order, the coins in play (FarmSpMgrCoins.cpp),
+// and the angels and the fever (FarmSpMgrAngels.cpp). Between visits it keeps only the wait for the next fever angel.
 #pragma once
 
 #include "game/main/Singleton.h"

@@ -17,7 +17,8 @@ constexpr double kSparkRate = 30;
 
 Armature& addEffect(Node& parent, std::string name)
 {
-    auto& effect = parent.place<Armature>({kStageCentre.x, kStageCentre.y}, AniMgr::getInstance().getCommonFactory(), name);
+    auto& effect =
+        parent.place<Armature>({kStageCentre.x, kStageCentre.y}, AniMgr::getInstance().getCommonFactory(), name);
     effect.setName(std::move(name));
     effect.setTouchable(false);
     effect.setVisible(false);
