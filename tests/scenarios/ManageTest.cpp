@@ -10,6 +10,7 @@
 #include "game/ui/PopAnimalInfo.h"
 #include "game/ui/PopShop.h"
 #include "support/AnotherRun.h"
+#include "support/CageVisit.h"
 #include "support/Driver.h"
 #include "support/TempFolder.h"
 #include "support/TownPlay.h"
@@ -268,6 +269,54 @@ TEST(Manage, WhatIsWornStaysTheSameOnTheDeviceAndTheServer)
     Driver game({.data = data.path()});
     game.enterTown();
     expectOutcome();
+}
+
+TEST(Manage, TheCageBehindThePopupKeepsUp)
+{
+    Driver game({.start = Start::Developed});
+    const auto wearsHat = [&](std::string_view code) {
+        return std::ranges::any_of(game.tree(), [&](const Driver::Entry& entry) {
+            return entry.node->frameName().starts_with("animalEqp") && cageAnimal(code).contains(*entry.node);
+        });
+    };
+    const auto isInScene = [](const AnimalPtr& animal) {
+        return static_cast<bool>(AnimalMgr::getInstance().getAnimalAniAsData(*animal));
+    };
+    openFromTown(game);
+    game.click("manageCareButton");
+    game.awaitScreen(ScreenKey::kFarm);
+    EXPECT_TRUE(wearsHat("ABH01"));
+
+    game.click("itemButton");
+    game.click("rowBox2");
+    selectWornBy(game, owned("ABH01", 25));
+    game.click("equipButton");
+    game.click("messageOk");
+    EXPECT_TRUE(wearsHat("ACH01"));
+    EXPECT_FALSE(wearsHat("ABH01")) << "one hat cannot be on two heads";
+
+    game.click("animalTab");
+    game.click("takeOutButton");
+    EXPECT_FALSE(isInScene(owned("ACH01", 11)));
+    game.click("gridBox0");
+    game.click("putInButton");
+    EXPECT_TRUE(isInScene(owned("ABH02", 20)));
+    const AnimalPtr sold = animalIn(game, "row", 0);
+    game.click("rowBox0");
+    game.click("sellAnimalButton");
+    game.click("messageOk");
+    EXPECT_FALSE(isInScene(sold));
+
+    // A move in another cage leaves this scene alone, until the care button leads there.
+    game.click("cageButton2");
+    game.click("takeOutButton");
+    EXPECT_EQ(AnimalMgr::getInstance().getFarmAnimalAni().size(), 4U);
+    game.click("cageButton2");
+    game.click("manageCareButton");
+    game.awaitScreen(ScreenKey::kFarm);
+    EXPECT_FALSE(game.isOpen("PopAnimalInfo"));
+    EXPECT_EQ(AnimalMgr::getInstance().getFarmAnimalAni().size(), 2U);
+    EXPECT_TRUE(isInScene(owned("ABW01", 36)));
 }
 
 TEST(Manage, ItemsAreSoldAndSlotsBought)
