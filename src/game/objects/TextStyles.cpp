@@ -2,6 +2,8 @@
 
 #include "game/main/MainConfig.h"
 
+#include <fmt/core.h>
+
 namespace mirrowen {
 
 namespace {
@@ -37,6 +39,11 @@ TextStyle withMarkup(TextStyle style)
 {
     style.markup = true;
     return style;
+}
+
+std::string inColor(std::string_view color, std::string_view text)
+{
+    return fmt::format("<font color='{}'>{}</font>", color, text);
 }
 
 } // namespace mirrowen

@@ -4,6 +4,9 @@
 
 #include "engine/text/TextStyle.h"
 
+#include <string>
+#include <string_view>
+
 namespace mirrowen {
 
 inline constexpr Color kInk = 0x5b3a29; // the brown of every outline in the art
@@ -17,5 +20,8 @@ TextStyle outlinedText(double size, Color color = kWhite, Anchor align = Anchor:
 
 // The same style, reading <font color> tags.
 TextStyle withMarkup(TextStyle style);
+
+// The text in such a tag. The colour is "#rrggbb".
+std::string inColor(std::string_view color, std::string_view text);
 
 } // namespace mirrowen
