@@ -68,7 +68,7 @@ inline constexpr Rect kParkWalker{200, 310, 160, 160};
 inline constexpr Point kMessageOkCentre{240, 480};
 inline constexpr Rect kMessageOk{180, 400, 120, 112};
 
-// The town's level-up popup (low).
+// The town's level-up popup.
 inline constexpr Rect kTownLevelOk{100, 600, 120, 80};
 
 // The contest entry popup (low).

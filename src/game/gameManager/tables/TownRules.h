@@ -44,6 +44,7 @@ struct TownRules {
     // The town level's own share of the production bonuses, in percent.
     static int levelGoldBonus(int townLv);
     static int levelFeedBonus(int townLv);
+    static constexpr bool bringsGoldBonus(int townLv) { return townLv % 2 == 1; } // above TOWN_EX_RUBY; or else feed
 
     // An amount raised by a percent bonus, rounded down.
     static std::int64_t withBonus(std::int64_t amount, int percent);
