@@ -125,6 +125,12 @@ void QuestMgr::chkQuestPop(int cate, int index)
     saveLocalData();
 }
 
+void QuestMgr::announceIfCleared(int cate, int index)
+{
+    if (chkQuestClear(cate, index))
+        chkQuestPop(cate, index);
+}
+
 void QuestMgr::saveLocalData() const
 {
     LevelsByKey announced;

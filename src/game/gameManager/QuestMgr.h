@@ -26,6 +26,7 @@ public:
 
     // For a quest that can be claimed: shows its toast, once for each level.
     void chkQuestPop(int cate, int index);
+    void announceIfCleared(int cate, int index); // the same, for any quest
     void saveLocalData() const;
 
     // The category's progress string as it will be once that quest's next level is claimed.

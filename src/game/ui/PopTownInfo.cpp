@@ -47,13 +47,6 @@ constexpr std::pair<std::string_view, int> kHabitatQuests[] = {
     {Const::AREA_WATER, QuestMgr::QUEST_FARM_S_LV},
 };
 
-void announceIfCleared(int quest)
-{
-    auto& quests = QuestMgr::getInstance();
-    if (quests.chkQuestClear(QuestMgr::QUEST_CATE_NORMAL, quest))
-        quests.chkQuestPop(QuestMgr::QUEST_CATE_NORMAL, quest);
-}
-
 } // namespace
 
 PopTownInfo::PopTownInfo(Game& game) : Popup(game)
@@ -278,11 +271,12 @@ void PopTownInfo::afterBuyAct(const TownPtr& plot)
 
 void PopTownInfo::checkQuests(const TownData& plot) const
 {
+    auto& quests = QuestMgr::getInstance();
     if (plot.type == Const::TOWN_FEED)
-        announceIfCleared(QuestMgr::QUEST_FEED_LV);
+        quests.announceIfCleared(QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_FEED_LV);
     for (const auto& [habitat, quest] : kHabitatQuests)
         if (plot.area() == habitat)
-            announceIfCleared(quest);
+            quests.announceIfCleared(QuestMgr::QUEST_CATE_NORMAL, quest);
 }
 
 } // namespace mirrowen
