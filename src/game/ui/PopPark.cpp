@@ -3,8 +3,8 @@
 #include "engine/text/TextField.h"
 #include "game/custom/TutorialSpots.h"
 #include "game/gameManager/AnimalMgr.h"
-#include "game/gameManager/DataMgr.h"
 #include "game/gameManager/BoardMgr.h"
+#include "game/gameManager/DataMgr.h"
 #include "game/gameManager/tables/OutingRules.h"
 #include "game/main/Assets.h"
 #include "game/main/Game.h"
@@ -111,7 +111,9 @@ void PopPark::addFrame()
     const Atlas& atlas = Assets::getPopup1();
     place<Image>({kMiddle, kTitleY, Anchor::Centre}, atlas.frame("parkTitle0000"));
     place<Image>(kRowCaption, atlas.frame("parkListTxt0000")).setTouchable(false);
-    addClickButton(*this, "closeButton", atlas.frame("backBtn0000"), kBackCentre).onTriggered(*this, [this] { hide(); });
+    addClickButton(*this, "closeButton", atlas.frame("backBtn0000"), kBackCentre).onTriggered(*this, [this] {
+        hide();
+    });
     addClickButton(*this, "helpButton", atlas.frame("qBtn0000"), kHelpCentre).onTriggered(*this, [this] {
         game_.showCustomPopup(Const::POPUP_HELP, std::string("park"));
     });

@@ -78,8 +78,8 @@ void PopTownInfo::addSigns()
     lvNumObj_->setName("buildingLevel");
     descBoard_ = place<NoticeBoard>({kMiddle, kDescBoardY, Anchor::Top}, town.frame("townDescBg0000"), kDescWidth);
     infoBoard_ = place<NoticeBoard>({kMiddle, kInfoBoardY, Anchor::Top}, town.frame("townInfoBg0000"), kInfoWidth);
-    titleTxt_ = place<Clip>({kMiddle, kTitleY, Anchor::Centre},
-                            town.frames(tr("townTitleK", "townTitleE", "townTitleJ")));
+    titleTxt_ =
+        place<Clip>({kMiddle, kTitleY, Anchor::Centre}, town.frames(tr("townTitleK", "townTitleE", "townTitleJ")));
 }
 
 void PopTownInfo::addNavigation()
@@ -93,7 +93,9 @@ void PopTownInfo::addNavigation()
     const Atlas& popup = Assets::getPopup1();
     addClickButton(*this, "closeButton", popup.frame("backBtn0000"), spots::kBuildingBackCentre)
         .onTriggered(*this, [this] { hide(); });
-    addClickButton(*this, "helpButton", popup.frame("qBtn0000"), kHelpCentre).onTriggered(*this, [this] { openHelp(); });
+    addClickButton(*this, "helpButton", popup.frame("qBtn0000"), kHelpCentre).onTriggered(*this, [this] {
+        openHelp();
+    });
 }
 
 void PopTownInfo::addActions()

@@ -1,6 +1,6 @@
-// The building popup. It covers the town and shows one plot: a cage or an empty plot (PopTownInfoCages.cpp), a feed mill
-// (PopTownInfoMills.cpp) or a decoration (PopTownInfoDecos.cpp). It stays out of the root's stack of open popups, so the
-// top bar remains usable above it.
+// The building popup. It covers the town and shows one plot: a cage or an empty plot (PopTownInfoCages.cpp), a feed
+// mill (PopTownInfoMills.cpp) or a decoration (PopTownInfoDecos.cpp). It stays out of the root's stack of open popups,
+// so the top bar remains usable above it.
 #pragma once
 
 #include "game/gameManager/tables/TownRules.h"

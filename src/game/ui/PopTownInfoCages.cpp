@@ -34,7 +34,8 @@ constexpr Point kCageLabel{40, 21};
 constexpr Point kCageNumber{52, 51};
 
 constexpr std::string_view kPromptColor = "#FFE20E";
-constexpr TrText kChooseCage{"구매할 우리를 선택하세요.", "Please select a cage to purchase.", "購入ケージを選択します。"};
+constexpr TrText kChooseCage{"구매할 우리를 선택하세요.", "Please select a cage to purchase.",
+                             "購入ケージを選択します。"};
 
 std::int64_t buildingPrice()
 {

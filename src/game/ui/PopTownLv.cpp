@@ -79,7 +79,8 @@ void PopTownLv::addProgress()
 {
     const Atlas& atlas = Assets::getPopup1();
     place<Image>(centredAt(kBadgeY), atlas.frame("townPopLvBg0000"));
-    barFill_ = place<Image>({kMiddle, kBarY, Anchor::Top}, atlas.frame("collBar0001")).add<Image>(atlas.frame("collBar0000"));
+    barFill_ =
+        place<Image>({kMiddle, kBarY, Anchor::Top}, atlas.frame("collBar0001")).add<Image>(atlas.frame("collBar0000"));
     barFill_->setName("expBar");
     place<Image>(centredAt(kExpY), atlas.frame("slashMark0000"));
     gained_ = place<NumObj>({kMiddle - kSlashRoom, kExpY, Anchor::Right}, kExpDigits, NumObj::PWM, NumObj::RIGNT);
@@ -117,7 +118,8 @@ void PopTownLv::showProgress(int townLv)
 
     const double share = static_cast<double>(gained_->num()) / static_cast<double>(needed_->num());
     const Size bar = barFill_->frame().size;
-    barFill_->setClipRect(Rect{kBarInset, kBarInset, (bar.width - 2 * kBarInset) * share, bar.height - kBarSpareHeight});
+    barFill_->setClipRect(
+        Rect{kBarInset, kBarInset, (bar.width - 2 * kBarInset) * share, bar.height - kBarSpareHeight});
 }
 
 void PopTownLv::showBonuses()

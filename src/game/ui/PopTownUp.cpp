@@ -48,7 +48,8 @@ std::string describe(int townLv)
     if (townLv == TownMgr::TOWN_EX_CONTEST)
         return tr("동물대회장이 사용 가능합니다.", "Animals contest is available.", "動物会場が使用可能です。");
     if (townLv == TownMgr::TOWN_EX_FEED)
-        return tr("새로운 사료공장이 사용 가능합니다.", "A new feed mill is available.", "新しい飼料工場が使用可能です。");
+        return tr("새로운 사료공장이 사용 가능합니다.", "A new feed mill is available.",
+                  "新しい飼料工場が使用可能です。");
     if (townLv == TownMgr::TOWN_EX_RUBY)
         return tr("루비장식이 업그레이드 되었습니다.", "Ruby decorations have been upgraded.",
                   "ルビーの装飾がアップグレードされました。");
@@ -70,8 +71,12 @@ void PopTownUp::buildContents()
 
     const Atlas& atlas = Assets::getPopup1();
     place<Image>(kTitle, atlas.frame("townUpTitle0000"));
-    addClickButton(*this, "townUpOk", atlas.frame("townUpOkBtn0000"), kOkCentre).onTriggered(*this, [this] { confirm(); });
-    addClickButton(*this, "shareButton", atlas.frame("townUpShareBtn0000"), kShareCentre).onTriggered(*this, [this] { share(); });
+    addClickButton(*this, "townUpOk", atlas.frame("townUpOkBtn0000"), kOkCentre).onTriggered(*this, [this] {
+        confirm();
+    });
+    addClickButton(*this, "shareButton", atlas.frame("townUpShareBtn0000"), kShareCentre).onTriggered(*this, [this] {
+        share();
+    });
     level_ = place<NumObj>(kLevel, 2, NumObj::CWBB, NumObj::CENTER);
     level_->setName("newTownLevel");
     description_ = place<TextField>(kDescription, 350, 50, "", outlinedText(20));

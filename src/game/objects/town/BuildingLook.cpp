@@ -17,22 +17,12 @@ constexpr std::array<std::string_view, DecoRules::kKindCount> kDecoArmatures{
 
 constexpr int kMiddleStageLevel = 5;
 
-// 0 to 2.
-int decoStage(const TownData& deco)
-{
-    if (deco.type_idx == DecoRules::FREE_RUBY)
-        return deco.lv() == 1 || deco.lv() == 2 ? deco.lv() - 1 : 2;
-    if (deco.lv() < kMiddleStageLevel)
-        return 0;
-    return deco.lv() < TownRules::DECO_UPG_MAX ? 1 : 2;
-}
-
 BuildingLook decoLook(const TownData& deco)
 {
     const std::string_view armature = kDecoArmatures.at(deco.type_idx);
     if (armature == kStill)
-        return {kStill, fmt::format("D{}{}", deco.type_idx, decoStage(deco))};
-    return {armature, fmt::format("a{}", decoStage(deco) + 1)};
+        return {kStill, fmt::format("D{}{}", deco.type_idx, BuildingLook::decoStage(deco))};
+    return {armature, fmt::format("a{}", BuildingLook::decoStage(deco) + 1)};
 }
 
 BuildingLook cageLook(const TownData& cage)
@@ -43,6 +33,15 @@ BuildingLook cageLook(const TownData& cage)
 }
 
 } // namespace
+
+int BuildingLook::decoStage(const TownData& deco)
+{
+    if (deco.type_idx == DecoRules::FREE_RUBY)
+        return deco.lv() == 1 || deco.lv() == 2 ? deco.lv() - 1 : 2;
+    if (deco.lv() < kMiddleStageLevel)
+        return 0;
+    return deco.lv() < TownRules::DECO_UPG_MAX ? 1 : 2;
+}
 
 BuildingLook BuildingLook::of(const TownData& plot)
 {

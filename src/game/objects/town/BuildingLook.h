@@ -15,6 +15,7 @@ struct BuildingLook {
 
     // Of an open plot. The armature depends on the kind of building alone, so it lasts through upgrades.
     static BuildingLook of(const TownData& plot);
+    static int decoStage(const TownData& deco); // 0 to 2
 
     std::string_view armature = kStillArmature;
     std::string animation; // empty where there is no building

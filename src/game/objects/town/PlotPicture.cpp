@@ -3,6 +3,7 @@
 #include "game/gameManager/TownData.h"
 #include "game/main/Const.h"
 #include "game/manager/AniMgr.h"
+#include "game/objects/town/BuildingLook.h"
 
 #include <fmt/core.h>
 
@@ -11,19 +12,10 @@ namespace mirrowen {
 namespace {
 
 constexpr double kMiddleAboveGround = 25; // of an average building
-constexpr int kSecondStageLevel = 5;
-constexpr int kThirdStageLevel = 10;
-
-int decoStage(const TownData& deco)
-{
-    if (deco.area() == Const::AREA_RUBY_DECO)
-        return deco.lv() - 1;
-    return deco.lv() < kSecondStageLevel ? 0 : deco.lv() < kThirdStageLevel ? 1 : 2;
-}
 
 } // namespace
 
-PlotPicture::PlotPicture() : Armature(AniMgr::getInstance().getTownFactory(), "townAni")
+PlotPicture::PlotPicture() : Armature(AniMgr::getInstance().getTownFactory(), BuildingLook::kStillArmature)
 {
     setPivot(0, -kMiddleAboveGround);
     setTouchable(false);
@@ -34,7 +26,7 @@ void PlotPicture::showBuilding(const TownData& plot)
     if (plot.type == Const::TOWN_FARM)
         stopAt(fmt::format("{}{}", plot.area(), plot.farmFrm() + 1));
     else if (plot.type == Const::TOWN_DECO)
-        stopAt(fmt::format("D{}{}", plot.type_idx, decoStage(plot)));
+        stopAt(fmt::format("D{}{}", plot.type_idx, BuildingLook::decoStage(plot)));
     else if (plot.type == Const::TOWN_FEED)
         stopAt(fmt::format("E{}", plot.type_idx));
     else if (plot.type == Const::TOWN_CONTEST)
