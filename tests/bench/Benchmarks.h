@@ -5,6 +5,7 @@
 
 namespace mirrowen::test {
 
+class Driver;
 class Report;
 
 void benchmarkBareQuad(Report& report);
@@ -20,6 +21,19 @@ inline constexpr Benchmark kBenchmarks[] = {
     {"bare", benchmarkBareQuad},
     {"busy", benchmarkBusyScene},
     {"server", benchmarkServer},
+};
+
+// Scenes of the real game. A process holds one game in its life, so they come last and share it: each starts in the
+// developed account's town with nothing open, and leaves the game like that.
+void benchmarkTown(Report& report, Driver& game);
+
+struct GameScene {
+    std::string_view name;
+    void (*run)(Report&, Driver&);
+};
+
+inline constexpr GameScene kGameScenes[] = {
+    {"town", benchmarkTown},
 };
 
 } // namespace mirrowen::test

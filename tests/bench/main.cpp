@@ -1,6 +1,7 @@
 // mirrowen-bench [--json] [NAME...]: runs the named benchmarks, or all of them, and prints their figures.
 #include "bench/Benchmarks.h"
 #include "bench/Report.h"
+#include "support/Driver.h"
 
 #include <sys/resource.h>
 
@@ -24,8 +25,25 @@ int refuse()
     std::cerr << "usage: mirrowen-bench [--json]";
     for (const Benchmark& benchmark : kBenchmarks)
         std::cerr << " [" << benchmark.name << ']';
+    for (const GameScene& scene : kGameScenes)
+        std::cerr << " [" << scene.name << ']';
     std::cerr << '\n';
     return 2;
+}
+
+void run(Report& report, const std::set<std::string_view>& names)
+{
+    const auto wanted = [&](std::string_view name) { return names.empty() || names.contains(name); };
+    for (const Benchmark& benchmark : kBenchmarks)
+        if (wanted(benchmark.name))
+            benchmark.run(report);
+
+    if (std::ranges::none_of(kGameScenes, wanted, &GameScene::name))
+        return;
+    Driver game({.start = Start::Developed});
+    for (const GameScene& scene : kGameScenes)
+        if (wanted(scene.name))
+            scene.run(report, game);
 }
 
 } // namespace
@@ -35,14 +53,13 @@ int main(int argc, char** argv)
     std::set<std::string_view> names(argv + 1, argv + argc);
     const bool asJson = names.erase("--json") > 0;
     for (const std::string_view name : names)
-        if (std::ranges::count(kBenchmarks, name, &Benchmark::name) == 0)
+        if (std::ranges::count(kBenchmarks, name, &Benchmark::name) == 0 &&
+            std::ranges::count(kGameScenes, name, &GameScene::name) == 0)
             return refuse();
 
     try {
         Report report;
-        for (const Benchmark& benchmark : kBenchmarks)
-            if (names.empty() || names.contains(benchmark.name))
-                benchmark.run(report);
+        run(report, names);
         report.set({"peak_rss_mb"}, peakMegabytes());
         if (asJson)
             report.printJson(std::cout);

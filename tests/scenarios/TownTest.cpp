@@ -154,7 +154,9 @@ TEST(Town, BubblesPayGoldFeedRubiesAndHearts)
         EXPECT_FALSE(hasBubble(game, collected)) << collected;
     EXPECT_TRUE(hasBubble(game, "F1") && hasBubble(game, "D3"));
     EXPECT_FALSE(town.getFarmDataAll()[7]->heartWaits());
-    EXPECT_LE(game.stats().drawCalls, 40U);
+
+    game.wheel(kStageCentre, -20);
+    EXPECT_LE(game.stats().drawCalls, 40U) << "with the whole town in view";
 }
 
 TEST(Town, TwoOpenPlotsSwapPlacesForGood)
