@@ -1,0 +1,122 @@
+#include "game/manager/HouseAdMgr.h"
+
+#include "engine/display/Image.h"
+#include "game/main/Tr.h"
+#include "game/util/LoadImage.h"
+#include "game/util/QorUtil.h"
+#include "game/views/Views.h"
+#include "platform/Desktop.h"
+#include "platform/Files.h"
+#include "platform/Storage.h"
+#include "platform/Url.h"
+
+namespace mirrowen {
+
+namespace {
+
+constexpr std::string_view kCachePrefix = "com.qav.housead.img.";
+
+// The name is the server's. One that could lead out of the cache has no file there.
+std::optional<std::string> cacheFileFor(const std::string& img)
+{
+    return isPlainName(img) ? std::optional(std::string(kCachePrefix) + img) : std::nullopt;
+}
+
+void follow(const std::string& url)
+{
+    const bool store = url.find("market") != std::string::npos;
+    device().desktop.openLink(store ? url : fmt::format("{}?LANG={}", url, langCode(MainConfig::LANG)));
+}
+
+} // namespace
+
+HouseAdMgr::HouseAdMgr()
+{
+    views().houseAdMgr = *this;
+}
+
+void HouseAdMgr::init(const std::vector<HouseAd>& ads, std::string_view imageBase, int seconds, double)
+{
+    dataList_.clear();
+    double sum = 0;
+    for (const HouseAd& ad : ads) {
+        if (ad.code == MainConfig::GAME_ID)
+            continue;
+        sum += ad.score;
+        dataList_.push_back({ad.code, ad.url, ad.img, tr(ad.title, ad.title_e, ad.title_e), ad.score});
+    }
+    for (Entry& entry : dataList_)
+        entry.weight = sum != 0 ? entry.weight / sum : 0;
+
+    time_ = std::max(seconds, 0);
+    idx_ = 0;
+    path_ = imageBase;
+    QorUtil::shuffle(dataList_);
+    QorUtil::shuffle(dataList_);
+    show();
+}
+
+void HouseAdMgr::show()
+{
+    if (dataList_.empty() || !MainConfig::adFlag)
+        return;
+    choose();
+    const Entry& entry = dataList_[idx_];
+    const auto file = cacheFileFor(entry.img);
+    if (const auto cached = file ? device().storage.read(*file) : std::nullopt) {
+        if (auto picture = Bitmap::decode(*cached))
+            display(std::move(*picture), entry.url);
+    } else {
+        download(entry);
+    }
+    setVisible(true);
+}
+
+// If no running sum reaches the draw, the earlier choice stays.
+void HouseAdMgr::choose()
+{
+    const double draw = rng().next();
+    double sum = 0;
+    for (std::size_t i = 0; i < dataList_.size(); ++i) {
+        sum += dataList_[i].weight;
+        if (sum >= draw) {
+            idx_ = i;
+            return;
+        }
+    }
+}
+
+void HouseAdMgr::download(const Entry& entry)
+{
+    // A name that would climb out of the folder is asked for as one escaped word inside it.
+    std::string url = joinUrl(path_, entry.img).value_or(path_ + percentEncode(entry.img));
+    downloadPicture(*this, std::move(url), [this, entry](std::optional<Bitmap> picture) {
+        if (!picture)
+            return;
+        if (const auto file = cacheFileFor(entry.img))
+            device().storage.write(*file, picture->encodePng());
+        display(std::move(*picture), entry.url);
+    });
+}
+
+void HouseAdMgr::display(Bitmap picture, const std::string& url)
+{
+    removeChildren();
+    auto& banner = add<Image>(Frame::of(std::move(picture)));
+    banner.setName("houseBanner");
+    banner.onTouch(*this, [url](const TouchEvent& event) {
+        if (event.began())
+            follow(url);
+    });
+    timer_.cancel();
+    timer_ = after(time_, [this] { hide(); });
+}
+
+void HouseAdMgr::hide()
+{
+    setVisible(false);
+    timer_.cancel();
+    removeChildren();
+}
+
+} // namespace mirrowen

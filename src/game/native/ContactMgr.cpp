@@ -1,0 +1,34 @@
+#include "game/native/ContactMgr.h"
+
+namespace mirrowen {
+
+bool ContactMgr::isSupported()
+{
+    static const bool supported = askForContactEditor();
+    return supported;
+}
+
+bool ContactMgr::askForContactEditor()
+{
+    try {
+        if (const auto context = standIns().createContext(EXTENSION_ID))
+            return nativeAs<bool>(context->call("contactEditorIsSupported", {}));
+        trace("[ContactMgr] there is no contact editor.");
+    } catch (const std::invalid_argument& error) {
+        trace("[ContactMgr] ", error.what());
+    }
+    return false;
+}
+
+void ContactMgr::shareImage(std::string_view fileurl, std::string_view popName, std::string_view subject,
+                            std::string_view content)
+{
+    call("ShareImage", fileurl, popName, subject, content);
+}
+
+void ContactMgr::shareTxt(std::string_view popName, std::string_view subject, std::string_view content)
+{
+    call("ShareTxt", popName, subject, content);
+}
+
+} // namespace mirrowen

@@ -1,0 +1,33 @@
+#include "platform/native/TnkStandIn.h"
+
+#include "platform/native/StandIns.h"
+
+namespace mirrowen {
+
+NativeValue TnkStandIn::call(std::string_view name, const NativeArguments& arguments)
+{
+    if (name == "tnk_setCustno")
+        return answer(true);
+    if (name == "tnk_showAdList")
+        return answer(showAdList(nativeAs<std::string>(arguments.at(0))));
+    if (name == "tnk_incentiveAd" || name == "tnk_videoAd") {
+        notify("tnkFailNoAd");
+        return answer(false);
+    }
+    if (name == "is_wifi" || name == "is_keyboard" || name == "test_show")
+        return answer(false);
+    if (name == "get_running_service_cnt")
+        return 0;
+    refuse(name);
+}
+
+bool TnkStandIn::showAdList(std::string title)
+{
+    const bool shown = !standIns().fails(StandIns::Step::WallShow) &&
+                       standIns().open({.kind = StandInCover::Kind::Wall, .title = std::move(title)});
+    if (!shown)
+        notify("tnkFailSystem");
+    return shown;
+}
+
+} // namespace mirrowen
