@@ -102,6 +102,18 @@ void Driver::enterTown()
     awaitScreen(ScreenKey::kTown);
 }
 
+void Driver::watchVideo()
+{
+    awaitControl("videoAd");
+    click("standInOk");
+}
+
+void Driver::closeVideoEarly()
+{
+    awaitControl("videoAd");
+    closeStandIn();
+}
+
 void Driver::skip(double seconds)
 {
     clock.advance(toDuration(seconds));

@@ -41,6 +41,13 @@ public:
     // From the launch logo or the title screen, by whichever way in the title screen offers.
     void enterTown();
 
+    // Each waits for a rewarded video to open. The first watches it out and lets the reward arrive.
+    void watchVideo();
+    void closeVideoEarly();
+
+    // Closes an interstitial, an offerwall or the share notice.
+    void closeStandIn() { click("standInClose"); }
+
     // Moves the device's and the server's clocks without running frames.
     void skip(double seconds);
 

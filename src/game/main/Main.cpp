@@ -7,8 +7,10 @@
 #include "game/main/Game.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/SoundMgr.h"
+#include "game/native/ContactMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/ui/PopExit.h"
+#include "game/views/Views.h"
 #include "platform/Desktop.h"
 #include "platform/Device.h"
 
@@ -28,6 +30,9 @@ Main::Main()
     GAME_VERSION = getVersionNum(GAME_VERSION_STR);
     LANG = langForLocale(device().desktop.localeName());
     setAdid(debug ? "test_adid" : device().desktop.advertisingId());
+    views().contactMgr = ContactMgr::getInstance();
+    views().adMgr = AdMgr::getInstance();
+    AdMgr::getInstance().setMain(*this);
     if (!debug)
         AdMgr::getInstance().preLoad();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/main/MainConfig.h"
+#include "game/native/StandInLayer.h"
 #include "platform/Owner.h"
 
 namespace mirrowen {
@@ -25,6 +26,7 @@ private:
     void createRoot();
     void leaveLogoWhenReady();
 
+    StandInLayer standInLayer_;
     Ref<Game> game_;
     Ref<Node> logo_;
     bool logoTimeOver_ = false;

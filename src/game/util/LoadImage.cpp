@@ -12,12 +12,19 @@ constexpr int kHttpOk = 200;
 
 } // namespace
 
+Handle downloadPicture(const Owner& owner, std::string url, std::function<void(std::optional<Bitmap>)> arrived)
+{
+    return device().http.send(owner, {.url = std::move(url)}, [arrived = std::move(arrived)](const auto& reply) {
+        arrived(reply && reply->status == kHttpOk ? Bitmap::decode(reply->body) : std::nullopt);
+    });
+}
+
 void LoadImage::load(std::string url, const Options& options)
 {
     download_.cancel();
-    download_ = device().http.send(*this, {.url = std::move(url)}, [this, options](const auto& reply) {
-        if (reply && reply->status == kHttpOk)
-            arrived(reply->body, options);
+    download_ = downloadPicture(*this, std::move(url), [this, options](std::optional<Bitmap> picture) {
+        if (picture)
+            arrived(std::move(*picture), options);
     });
 }
 
@@ -34,16 +41,13 @@ void LoadImage::showPhoto(std::string_view thumb)
         load(std::move(*url));
 }
 
-void LoadImage::arrived(std::string_view bytes, const Options& options)
+void LoadImage::arrived(Bitmap picture, const Options& options)
 {
-    auto picture = Bitmap::decode(bytes);
-    if (!picture)
-        return;
     if (options.source)
-        picture = QorUtil::cutOut(*picture, *options.source);
+        picture = QorUtil::cutOut(picture, *options.source);
     if (options.keepCopy)
         keptCopy_ = picture;
-    setFrame(Frame::of(std::move(*picture)));
+    setFrame(Frame::of(std::move(picture)));
 }
 
 } // namespace mirrowen

@@ -7,6 +7,9 @@
 
 namespace mirrowen {
 
+// Fetches and decodes a picture. `arrived` is given nothing if either fails.
+Handle downloadPicture(const Owner& owner, std::string url, std::function<void(std::optional<Bitmap>)> arrived);
+
 class LoadImage : public Image {
 public:
     struct Options {
@@ -30,7 +33,7 @@ public:
 private:
     using Image::setFrame; // it would leave a download running
 
-    void arrived(std::string_view bytes, const Options& options);
+    void arrived(Bitmap picture, const Options& options);
 
     Frame placeholder_;
     Handle download_;
