@@ -1,5 +1,6 @@
 #include "support/Monkey.h"
 
+#include "engine/display/Button.h"
 #include "support/Driver.h"
 
 namespace mirrowen::test {
@@ -22,7 +23,7 @@ void collectListening(Node& node, std::vector<Node*>& found)
 {
     if (!node.visible() || !node.touchable() || node.alpha() <= 0)
         return;
-    if (!node.touched.empty())
+    if (!node.touched.empty() || dynamic_cast<const Button*>(&node))
         found.push_back(&node);
     for (const auto& child : node.children())
         collectListening(*child, found);
