@@ -143,8 +143,8 @@ void AdMgr::prepareVideoAd(int delaySeconds)
 void AdMgr::setVideoOrder()
 {
     using enum VideoNetwork;
-    videoOrder_ = weightOf(Vungle) >= weightOf(AdMob) ? std::vector{Unity, Vungle, AdMob}
-                                                      : std::vector{Unity, AdMob, Vungle};
+    videoOrder_ =
+        weightOf(Vungle) >= weightOf(AdMob) ? std::vector{Unity, Vungle, AdMob} : std::vector{Unity, AdMob, Vungle};
     std::erase_if(videoOrder_, [this](VideoNetwork network) { return weightOf(network) <= 0; });
 }
 

@@ -1,4 +1,5 @@
-// The game's side of the device-utility extension: toasts, the gallery, the share sheet, and questions about the device.
+// The game's side of the device-utility extension: toasts, the gallery, the share sheet, and questions about the
+// device.
 #pragma once
 
 #include "game/main/Singleton.h"

@@ -14,7 +14,8 @@ NativeBridge::NativeBridge(std::string_view bridgeName, std::string_view extensi
         trace(fmt::format("[{}] context is null.", bridgeName));
         return;
     }
-    context_->status.connect(*this, [this](std::string_view code, std::string_view level) { statusArrived(code, level); });
+    context_->status.connect(*this,
+                             [this](std::string_view code, std::string_view level) { statusArrived(code, level); });
 }
 
 void NativeBridge::trace(std::string_view first, std::string_view second)

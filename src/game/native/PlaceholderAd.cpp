@@ -21,7 +21,7 @@ constexpr double kTagDrop = 32;
 
 constexpr int kPetStage = 1;
 constexpr std::array<std::string_view, 5> kPets{"ACH01", "ABL01", "ABS01", "ACW01", "ABH01"};
-constexpr double kGroundY = 108;
+constexpr double kGroundY = 102;
 constexpr double kPetScale = 0.9;
 
 constexpr double kParadeSpacing = 118;
@@ -77,7 +77,7 @@ void PlaceholderAd::addParade()
             const double lift = std::abs(std::sin(travelled / kHopLength * std::numbers::pi));
             const double stretch = (2 * lift - 1) * kHopSquash;
             pet.setPosition(std::fmod(travelled, kRound) - kRound / 2, kGroundY - lift * kHopHeight);
-            pet.setScaleX(kPetScale * (1 - stretch));
+            pet.setScaleX(-kPetScale * (1 - stretch)); // the pictures face left
             pet.setScaleY(kPetScale * (1 + stretch));
         });
         start += kParadeSpacing;

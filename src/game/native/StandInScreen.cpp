@@ -45,12 +45,14 @@ constexpr Look kLooks[] = {
     {"videoAd",
      PlaceholderAd::Show::Parade,
      {"동영상 광고", "Video ad", "動画広告"},
-     {"끝까지 보면 보상을 받아요.\n지금 닫으면 받을 수 없어요.", "Watch to the end for your reward.\nClosing early earns nothing.",
+     {"끝까지 보면 보상을 받아요.\n지금 닫으면 받을 수 없어요.",
+      "Watch to the end for your reward.\nClosing early earns nothing.",
       "最後まで見ると報酬がもらえます。\n途中で閉じるともらえません。"}},
     {"offerwall",
      PlaceholderAd::Show::EmptyBoard,
      {"무료 충전소", "Free offers", "無料オファー"},
-     {"지금은 참여할 수 있는 이벤트가 없어요.\n연결된 광고 서비스는 없어요.", "There are no offers.\nNo ad network is connected.",
+     {"지금은 참여할 수 있는 이벤트가 없어요.\n연결된 광고 서비스는 없어요.",
+      "There are no offers.\nNo ad network is connected.",
       "参加できるオファーはありません。\n広告サービスには接続していません。"}},
     {"shareNotice",
      std::nullopt,
@@ -108,7 +110,10 @@ void StandInScreen::addProgress(double seconds)
     auto& bar = box_->place<BarObj>({0, okPlace_.y - kBarHeight / 2}, BarObj::SIZE_M);
     const auto fill = [&bar](double fraction) { bar.setBar(fraction, BarObj::Move::Instant); };
     fill(0);
-    bar.tween(seconds).value("played", [] { return 0.0; }, fill, 1).ease(Ease::Linear);
+    bar.tween(seconds)
+        .value(
+            "played", [] { return 0.0; }, fill, 1)
+        .ease(Ease::Linear);
     progress_ = bar;
 }
 

@@ -1,4 +1,5 @@
-// The icon of another game in the exit dialog. It fetches its own picture, and a tap on it is logged and opens its link.
+// The icon of another game in the exit dialog. It fetches its own picture, and a tap on it is logged and opens its
+// link.
 #pragma once
 
 #include "engine/display/Node.h"

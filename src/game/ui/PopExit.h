@@ -1,5 +1,5 @@
-// The dialog that asks before quitting, with a medium-rectangle ad in its middle and the icons of other games beside it.
-// It lives in the plain layer, centred on the screen and scaled to it.
+// The dialog that asks before quitting, with a medium-rectangle ad in its middle and the icons of other games beside
+// it. It lives in the plain layer, centred on the screen and scaled to it.
 #pragma once
 
 #include "engine/display/Node.h"

@@ -83,7 +83,8 @@ void AdMobStandIn::showInterstitial()
 
 void AdMobStandIn::initVideo()
 {
-    video_.loadEnded.connect(*this, [this](bool ready) { notify(ready ? "VIDEO_AD_LOADED" : "VIDEO_AD_FAILED_TO_LOAD"); });
+    video_.loadEnded.connect(*this,
+                             [this](bool ready) { notify(ready ? "VIDEO_AD_LOADED" : "VIDEO_AD_FAILED_TO_LOAD"); });
     video_.failedToShow.connect(*this, [this] { notify("VIDEO_SHOW_FAIL"); });
     video_.opened.connect(*this, [this] {
         notify("VIDEO_AD_OPENED");
