@@ -26,6 +26,7 @@ inline constexpr Benchmark kBenchmarks[] = {
 // Scenes of the real game. A process holds one game in its life, so they come last and share it: each starts in the
 // developed account's town with nothing open, and leaves the game like that.
 void benchmarkTown(Report& report, Driver& game);
+void benchmarkManagement(Report& report, Driver& game);
 
 struct GameScene {
     std::string_view name;
@@ -34,6 +35,7 @@ struct GameScene {
 
 inline constexpr GameScene kGameScenes[] = {
     {"town", benchmarkTown},
+    {"management", benchmarkManagement},
 };
 
 } // namespace mirrowen::test

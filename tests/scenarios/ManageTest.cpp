@@ -156,8 +156,8 @@ TEST(Manage, TheListsFollowTheCageTheModeAndTheOrder)
 
     game.click("closeButton");
     EXPECT_FALSE(game.isOpen("PopAnimalInfo"));
-    TownMgr::getInstance().nowFarm = TownMgr::getInstance().getFarmDataAll().at(5);
-    game.game().showCustomPopup(Const::INFO_ANIMAL, owned("ASH01", 28));
+    tapPlot(game, "F5");
+    game.click("cageSlot1");
     EXPECT_EQ(selected(game), "rowBox1");
     EXPECT_TRUE(game.reach(*game.find("cageButton5")) && game.reach(*game.find("gridBox0")));
     EXPECT_FALSE(game.find("laterCagesButton"));
