@@ -35,6 +35,12 @@ TextStyle outlinedText(double size, Color color, Anchor align)
     return style;
 }
 
+TextStyle onOneLine(TextStyle style)
+{
+    style.wrap = false;
+    return style;
+}
+
 TextStyle withMarkup(TextStyle style)
 {
     style.markup = true;

@@ -18,6 +18,9 @@ TextStyle boldText(double size, Color color = kInk, Anchor align = Anchor::Centr
 // Bold and outlined, to be read over anything.
 TextStyle outlinedText(double size, Color color = kWhite, Anchor align = Anchor::Centre);
 
+// The same style for a name: it shrinks rather than break into two lines.
+TextStyle onOneLine(TextStyle style);
+
 // The same style, reading <font color> tags.
 TextStyle withMarkup(TextStyle style);
 
