@@ -252,8 +252,9 @@ void PopContest::actTuto3()
     if (vSelectedAnimalData_.empty())
         return;
     DataMgr::getInstance().incUserGold(-startPrice(), true);
-    enterContest({{.nick = "CPU1", .animals = {"cpu", "cpu", "cpu"}}, {.nick = "CPU2", .animals = {"cpu", "cpu", "cpu"}}},
-                 kTutorialLevel);
+    enterContest(
+        {{.nick = "CPU1", .animals = {"cpu", "cpu", "cpu"}}, {.nick = "CPU2", .animals = {"cpu", "cpu", "cpu"}}},
+        kTutorialLevel);
 }
 
 } // namespace mirrowen

@@ -133,7 +133,8 @@ void addRankRow(Node& sheet, std::size_t index, int place, const Neighbour& neig
     number.setNum(place);
     number.setScale(place < 1000 ? 1 : place < 10'000 ? 0.8 : 0.6);
     addNumber(row, "points", {kRowPointsEnd, 0, Anchor::Right}, 7, NumObj::RWM, NumObj::RIGNT).setNum(neighbour.score);
-    row.place<LoadImage>({kRowPhotoX, 0, Anchor::Centre}, picture("tempThumbImgSS0000")).showPhoto(neighbour.user_thumb);
+    row.place<LoadImage>({kRowPhotoX, 0, Anchor::Centre}, picture("tempThumbImgSS0000"))
+        .showPhoto(neighbour.user_thumb);
     row.place<Image>({kRowPhotoX, 0, Anchor::Centre}, picture("resultRowFrame0000"));
     row.place<TextField>({kRowNick.x, kRowNick.y}, kRowNick.width, kRowNick.height, neighbour.nick,
                          onOneLine(boldText(kNickSize, kInk, Anchor::Left)))

@@ -25,7 +25,8 @@ ContestBarObj::ContestBarObj(std::string_view text, Team team)
     fill_->setPivot(kFillInset, 0);
     fill_->setName("staminaFill");
     place<Image>({0, 0, Anchor::Top}, atlas.frame("contestBar0000"));
-    label_ = place<TextField>({kLabel.x, kLabel.y}, kLabel.width, kLabel.height, text, onOneLine(outlinedText(kLabelSize)));
+    label_ =
+        place<TextField>({kLabel.x, kLabel.y}, kLabel.width, kLabel.height, text, onOneLine(outlinedText(kLabelSize)));
 }
 
 void ContestBarObj::setNick(std::string_view text)
