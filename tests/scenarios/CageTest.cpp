@@ -14,6 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <utility>
+
 namespace mirrowen::test {
 namespace {
 
@@ -71,6 +74,7 @@ TEST(Cage, FeedingByButtonHoldAndBoxStopsAtTheGateAndReachesTheServer)
     const TempFolder data;
     inAnotherRun([&] {
         Driver game({.start = Start::Developed, .data = data.path()});
+        game.random.always(kNothingByChance);
         enterCage(game, 2);
         EXPECT_THAT(game.audio.playing(), Contains("music6"));
         const std::int64_t feed = game.state().feed;
@@ -231,27 +235,18 @@ TEST(Cage, GoldAddsUpAcrossASlideLeavingAndQuitting)
         game.skip(30 * kHour);
         game.random.always(0.5);
         enterCage(game, 2);
-        game.random.always({});
         EXPECT_TRUE(game.find("charGetPop0000"));
 
         // A finger that lands on one coin collects every coin that it slides over.
-        bringForward(game, "AAW01");
-        cageAnimal("AAW01").setY(470); // its coins fall clear of the feed box
-        game.tap(cageAnimal("AAW01").position());
-        cageAnimal("AAW01").setY(FarmRules::ROOM_RECT.y);
+        game.tap(bringForward(game, "AAW01"));
         game.wait(1.5);
         const std::int64_t first = animals().getAnimalMaxGold(55);
         EXPECT_EQ(inPlay(game, Loot::Gold), first) << "of many periods, one is paid";
         EXPECT_EQ(game.state().gold, gold);
-        std::vector<Point> coins;
-        for (const CoinObj* coin : coinsInPlay(game))
-            coins.push_back(coin->position());
-        game.down(0, game.reach(*coinsInPlay(game).back()).value());
-        for (const Point coin : coins) {
-            game.move(0, coin);
-            game.waitFrames(1);
-        }
-        game.up(0);
+        Point spot{60, 400};
+        for (CoinObj* coin : coinsInPlay(game))
+            coin->setPosition(std::exchange(spot, spot + Point{50, 0}));
+        game.drag({60, 400}, spot, 0.5);
         game.wait(0.7);
         EXPECT_EQ(game.state().gold, gold + first);
 
@@ -259,7 +254,6 @@ TEST(Cage, GoldAddsUpAcrossASlideLeavingAndQuitting)
         leaveCage(game);
         EXPECT_EQ(SaveMgr::getInstance().loadUserdataLocal()->gold, gold + first + animals().getAnimalMaxGold(36));
 
-        game.random.always(0.5);
         enterCage(game, 2);
         game.tap(bringForward(game, "ACW02"));
         game.tap("poo");
@@ -275,6 +269,31 @@ TEST(Cage, GoldAddsUpAcrossASlideLeavingAndQuitting)
     EXPECT_EQ(saved, expected());
     enterCage(game, 2);
     EXPECT_FALSE(game.find("charGetPop0000"));
+}
+
+TEST(Cage, TheSceneFollowsMovesAndEvolutions)
+{
+    Driver game({.start = Start::Developed});
+    enterCage(game, 0);
+    auto& animals = AnimalMgr::getInstance();
+    game.tap(bringForward(game, "ACH03"));
+    const Point place = cageAnimal("ACH03").position();
+
+    const AnimalPtr newcomer = animals.getFarmAnimalData(AnimalData::kStorage).front();
+    newcomer->setFarmIdx(selected()->farmIdx());
+    cageAnimal("ABH01").getAnimalData()->setFarmIdx(AnimalData::kStorage);
+    FarmSpMgr::getInstance().updateFarmAnimal();
+    EXPECT_TRUE(game.find(newcomer->code) && !game.find("ABH01"));
+    EXPECT_EQ(selected()->code, "ACH03");
+    EXPECT_EQ(cageAnimal("ACH03").position(), place);
+
+    game.tap(bringForward(game, "ACH02"));
+    const AnimalPtr puppy = selected();
+    EXPECT_EQ(cageAnimal("ACH02").body().data().name, "ACH02_M");
+    animals.actEvolAnimal(puppy->idx, -1);
+    EXPECT_EQ(cageAnimal("ACH02").body().data().name, "ACH02");
+    EXPECT_FALSE(selected() || game.find("cageEvolveButton"));
+    EXPECT_EQ(animals.getFarmAnimalAni().size(), 5U);
 }
 
 TEST(Cage, AWipedAccountGetsNoCoinsWrittenBack)
