@@ -22,7 +22,8 @@ constexpr Size kBabyTouchArea{86, 75};
 constexpr int kTallCrownY = -110; // a kind this tall gets a taller touch area
 constexpr double kTallExtra = 20;
 constexpr Placement kTouchAreaPlace{0, 10, Anchor::Bottom};
-constexpr Placement kPointerPlace{0, -68};
+constexpr Placement kPointerPlace{30, -68};
+constexpr double kPointerTilt = 1; // it comes from the side, and leaves the bubble in view
 
 constexpr double kDragThreshold = 10;
 constexpr Point kFeetBelowFinger{0, 80};
@@ -51,8 +52,10 @@ AnimalAni::AnimalAni(InFarm& screen, bool baby, AnimalPtr animal)
     body_.followEyeLabels([this] { returnEyes(); });
     body_.completed.connect(*this, [this](const std::string& name) { animationEnded(name); });
     touchArea_.onTouch(*this, [this](const TouchEvent& event) { touchHandler(event); });
-    if (DataMgr::getInstance().tutoFlag)
+    if (DataMgr::getInstance().tutoFlag) {
         pointer_ = place<ArrowObj>(kPointerPlace);
+        pointer_->setRotation(kPointerTilt);
+    }
 
     defaultAni(false);
     body_.setScaleX(rng().chance(0.5) ? -1 : 1);
