@@ -27,6 +27,7 @@ inline constexpr Benchmark kBenchmarks[] = {
 // developed account's town with nothing open, and leaves the game like that.
 void benchmarkTown(Report& report, Driver& game);
 void benchmarkManagement(Report& report, Driver& game);
+void benchmarkFever(Report& report, Driver& game);
 
 struct GameScene {
     std::string_view name;
@@ -36,6 +37,7 @@ struct GameScene {
 inline constexpr GameScene kGameScenes[] = {
     {"town", benchmarkTown},
     {"management", benchmarkManagement},
+    {"fever", benchmarkFever},
 };
 
 } // namespace mirrowen::test

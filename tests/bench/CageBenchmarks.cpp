@@ -21,12 +21,11 @@ void benchmarkFever(Report& report, Driver& game)
         if (animals.getFarmAnimalData(cage).size() < kPlaces)
             animal->setFarmIdx(cage);
 
-    enterCage(game, kLargestCage);
+    switchToCage(game, kLargestCage);
     catchFeverAngel(game);
     Node& angel = *game.find("feverAngel");
-    const Handle hits = device().scheduler.every(angel, 0.2, [&angel] {
-        FarmSpMgr::getInstance().chkFeverAngel(angel.stageBounds().centre());
-    });
+    const Handle hits = device().scheduler.every(
+        angel, 0.2, [&angel] { FarmSpMgr::getInstance().chkFeverAngel(angel.stageBounds().centre()); });
     game.wait(2); // the title has gone, and the lights are on
     measureScene(report, "fever", game);
 

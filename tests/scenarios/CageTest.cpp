@@ -363,7 +363,7 @@ TEST(Cage, TheFeverAngelsWaitCarriesOverAndLeavingShortensTheNext)
     FarmSpMgr::getInstance().decFeverWaitT(40);
     enterCage(game, 6);
     game.wait(30);
-    enterCage(game, 6);
+    switchToCage(game, 6);
     game.wait(11); // past the event angel, which has the same sound
     EXPECT_NEAR(framesUntilAngel(), 3600 - 41 * 60, 150);
     EXPECT_EQ(framesUntilAngel(), 7200 - (40 + 10) * 60);
@@ -382,7 +382,7 @@ TEST(Cage, LeavingIsSafeInMidBiteInMidDragAndInAFever)
     game.move(1, kStageCentre);
     game.down(2, spots::kCageAction.centre());
     game.wait(0.15);
-    enterCage(game, 1);
+    switchToCage(game, 1);
     const std::int64_t feed = game.state().feed;
     game.forgetSounds();
     game.move(1, kWall);
@@ -394,7 +394,7 @@ TEST(Cage, LeavingIsSafeInMidBiteInMidDragAndInAFever)
 
     catchFeverAngel(game);
     game.tap(game.find("feverAngel")->stageBounds().centre());
-    enterCage(game, 3);
+    switchToCage(game, 3);
     EXPECT_FALSE(game.find("A_fever") || game.find("A_fever_light") || game.find("coin"));
     EXPECT_THAT(game.audio.playing(), Not(Contains("music2")));
     game.wait(9);

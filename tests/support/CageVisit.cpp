@@ -3,10 +3,18 @@
 #include "game/gameManager/AnimalMgr.h"
 #include "game/gameManager/TownMgr.h"
 #include "game/objects/farm/FarmSpMgr.h"
+#include "support/TownPlay.h"
 
 namespace mirrowen::test {
 
 void enterCage(Driver& game, int number)
+{
+    tapPlot(game, "F" + std::to_string(number));
+    game.click("careButton");
+    game.awaitScreen(ScreenKey::kFarm);
+}
+
+void switchToCage(Driver& game, int number)
 {
     auto& town = TownMgr::getInstance();
     town.nowFarm = town.getFarmDataAll().at(number);

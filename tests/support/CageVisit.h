@@ -6,8 +6,11 @@
 
 namespace mirrowen::test {
 
-// From the town or another cage, by the last step of the building popup's care button.
+// From the town, through the building popup.
 void enterCage(Driver& game, int number);
+
+// At once and from anywhere, without a touch.
+void switchToCage(Driver& game, int number);
 
 // The shown animal of that kind. Throws if there is none.
 AnimalAni& cageAnimal(std::string_view code);
