@@ -294,6 +294,9 @@ TEST(Cage, TheSceneFollowsMovesAndEvolutions)
     EXPECT_EQ(cageAnimal("ACH02").body().data().name, "ACH02");
     EXPECT_FALSE(selected() || game.find("cageEvolveButton"));
     EXPECT_EQ(animals.getFarmAnimalAni().size(), 5U);
+
+    game.click("animalButton");
+    EXPECT_TRUE(game.isOpen("PopAnimalInfo"));
 }
 
 TEST(Cage, AWipedAccountGetsNoCoinsWrittenBack)
@@ -367,6 +370,28 @@ TEST(Cage, TheFeverAngelsWaitCarriesOverAndLeavingShortensTheNext)
     game.wait(11); // past the event angel, which has the same sound
     EXPECT_NEAR(framesUntilAngel(), 3600 - 41 * 60, 150);
     EXPECT_EQ(framesUntilAngel(), 7200 - (40 + 10) * 60);
+}
+
+TEST(Cage, TheEventAngelOffersOneVideoAndThenStaysAwayForAMinute)
+{
+    Driver game({.start = Start::Developed});
+    enterCage(game, 6);
+    game.wait(8);
+    EXPECT_FALSE(game.find("eventAngel"));
+    game.wait(4);
+
+    const std::int64_t gold = game.state().gold;
+    game.random.script({0.5, 0}); // gold, and the least of its band
+    game.tap("eventAngel");
+    EXPECT_EQ(game.state().message, "ready_video_g");
+    game.click("messageOk");
+    game.watchVideo();
+    EXPECT_EQ(game.state().gold, gold + 40000) << "the ten best animals average level 47";
+    game.click("messageOk");
+
+    switchToCage(game, 6);
+    game.wait(12);
+    EXPECT_FALSE(game.find("eventAngel"));
 }
 
 TEST(Cage, LeavingIsSafeInMidBiteInMidDragAndInAFever)
