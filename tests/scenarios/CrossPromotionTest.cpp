@@ -3,7 +3,7 @@
 #include "game/net/Hosts.h"
 #include "game/ui/PopMsg.h"
 #include "support/AnotherRun.h"
-#include "support/Driver.h"
+#include "support/TownPlay.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -34,9 +34,14 @@ auto fetches(const Driver& game, std::string_view part)
 TEST(ExitDialog, ComesLastForTheBackKeyFollowsTheWindowAndQuits)
 {
     Driver game({.start = Start::Developed, .lang = "ja"});
+    tapPlot(game, "F4");
     PopMsg::getInstance().init("no_event");
     game.back();
     EXPECT_EQ(game.state().message, "");
+    EXPECT_TRUE(game.isOpen("PopTownInfo"));
+    game.back();
+    game.wait(0.5);
+    EXPECT_FALSE(game.isOpen("PopTownInfo"));
     EXPECT_FALSE(game.find("PopExit"));
 
     game.back();
