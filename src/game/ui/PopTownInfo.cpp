@@ -28,15 +28,15 @@ constexpr double kGlowTime = 0.5;
 constexpr double kBuildingScale = 1.2;
 
 constexpr double kMiddle = kStageCentre.x;
-constexpr Point kHelpCentre{kStageWidth - spots::kBuildingBackCentre.x, spots::kBuildingBackCentre.y};
-constexpr double kTitleY = 108;
+constexpr Point kHelpCentre{kStageWidth - spots::kBuildingBackCentre.x, 142}; // below the top bar's buttons
+constexpr double kTitleY = 140;
 constexpr double kLockY = 390;
-constexpr double kDescBoardY = 141;
+constexpr double kDescBoardY = 154;
 constexpr double kDescWidth = 400;
 constexpr double kInfoBoardY = 594;
 constexpr double kInfoWidth = 440;
-constexpr Point kLevelSign{26, 253};
-constexpr Point kLevelNumber{67, 290};
+constexpr Point kLevelSign{14, 266};
+constexpr Point kLevelNumber{55, 303};
 constexpr Placement kPriceOnButton{68, 53};
 constexpr double kPriceRoom = 112;
 

@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::array kHabitats{Const::AREA_HOUSE, Const::AREA_LAND, Const::AREA_WOOD, Const::AREA_WATER};
 
-constexpr double kCarePanelY = 262;
+constexpr double kCarePanelY = 269;
 constexpr Point kFirstSlot{45, 546};
 constexpr double kSlotPitch = 78;
 constexpr double kSlotScale = 0.8;

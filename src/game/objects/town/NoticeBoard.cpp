@@ -9,9 +9,9 @@ namespace {
 
 constexpr double kHeadingSize = 20;
 constexpr double kDetailSize = 16;
-constexpr double kHeadingHeight = 30;
-constexpr double kTopMargin = 7;
-constexpr double kBottomMargin = 12; // with the board's thickness
+constexpr double kHeadingHeight = 28;
+constexpr double kTopMargin = 10;
+constexpr double kBottomMargin = 14; // with the board's thickness
 
 } // namespace
 
