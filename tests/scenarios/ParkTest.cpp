@@ -1,8 +1,10 @@
 // Walks in the park, and the rise of the town's level that their experience can bring.
 #include "engine/skeleton/Armature.h"
+#include "game/gameManager/AnimalData.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/TownMgr.h"
 #include "game/main/Const.h"
+#include "game/objects/ItemBoxA.h"
 #include "game/objects/PriceTag.h"
 #include "game/objects/ani/ParkAnimalAni.h"
 #include "game/ui/PopPark.h"
@@ -101,8 +103,11 @@ TEST(Park, ThePriceFollowsTheSelectedBoxThroughASort)
     EXPECT_EQ(game.state().gold, 0);
     EXPECT_GT(DataMgr::getInstance().chkParkTime(0), 0);
 
-    game.game().getCustomPopup<PopPark>().actRemoveLimitContest(-1);
-    EXPECT_TRUE(game.find("endRestButton")) << "another animal's rest has ended";
+    ASSERT_TRUE(game.find("endRestButton"));
+    const AnimalPtr busy = dynamic_cast<ItemBoxA&>(*game.find("parkBox0")).getAnimalData();
+    game.game().getCustomPopup<PopPark>().actRemoveLimitContest(busy->idx);
+    EXPECT_FALSE(game.find("endRestButton"));
+    EXPECT_GT(DataMgr::getInstance().chkParkTime(0), 0) << "ending the rest does not end the walk";
 }
 
 TEST(Park, AWalkerThatThisGameDoesNotKnowHasAStandBy)
@@ -120,6 +125,26 @@ TEST(Park, AWalkerThatThisGameDoesNotKnowHasAStandBy)
         game.click(course);
         EXPECT_TRUE(walker(game));
     }
+}
+
+TEST(Park, TheTutorialsWalkNeverReachesTheServer)
+{
+    Driver game({.start = Start::Developed});
+    auto& park = game.game().getCustomPopup<PopPark>();
+    tapPlot(game, "P0");
+    game.requests();
+    const auto gold = game.state().gold;
+    const auto exp = DataMgr::getInstance().townExp();
+
+    park.actTuto1();
+    park.actTuto2();
+    game.wait(3.6);
+    EXPECT_TRUE(game.find("parkAnimalPop0000"));
+    park.actTuto3();
+    EXPECT_EQ(game.state().gold, gold - 2880 + 400);
+    EXPECT_EQ(DataMgr::getInstance().townExp(), exp + 10);
+    EXPECT_FALSE(walker(game));
+    EXPECT_THAT(game.requests(), IsEmpty());
 }
 
 // The pose of the building in the named holder, the frame of its icon, or nothing.
@@ -169,8 +194,8 @@ TEST(TownLevel, EachLevelIsPromisedAndThenCelebrated)
         EXPECT_EQ(pictureIn(game, "levelReward"), rise.brought);
         EXPECT_TRUE(game.findByText(rise.description));
         game.click("townUpOk");
-        if (!game.state().message.empty()) // the rating prompt comes by chance
-            game.back();
+        if (game.find("alert")) // the rating prompt comes by chance
+            game.click("NO");
         game.await("the quest's toast to go", [&] { return !game.isOpen("TopRewardPop"); });
     }
     game.click("townLevelButton");

@@ -79,7 +79,9 @@ void PopTownUp::buildContents()
     });
     level_ = place<NumObj>(kLevel, 2, NumObj::CWBB, NumObj::CENTER);
     level_->setName("newTownLevel");
-    description_ = place<TextField>(kDescription, 350, 50, "", outlinedText(20));
+    TextStyle oneLine = outlinedText(20);
+    oneLine.wrap = false;
+    description_ = place<TextField>(kDescription, 350, 50, "", oneLine);
 
     whiteCover_ = add<Quad>(kStageWidth, kStageHeight, kWhite);
     stars_ = Assets::addEmitter(*this, "ParticleConfigNewItem1", "starPS0000");

@@ -1,4 +1,5 @@
 #include "game/main/Const.h"
+#include "game/main/Tr.h"
 #include "support/Tour.h"
 #include "support/TownPlay.h"
 
@@ -45,8 +46,8 @@ const Tour::Leg kLevel("townLevel", [](Tour& tour, Driver& game) {
     game.wait(1.5);
     tour.look("PopTownUp");
     game.click("townUpOk");
-    if (!game.state().message.empty()) // the rating prompt comes by chance
-        game.back();
+    if (game.find("alert")) // the rating prompt comes by chance
+        game.click(tr("아니오", "NO", "NO"));
     game.await("the quest's toast to go", [&] { return !game.isOpen("TopRewardPop"); });
 });
 
