@@ -30,7 +30,7 @@ Node& contestBoxOf(Driver& game, const Entrant& entrant)
         const AnimalPtr& animal = dynamic_cast<ItemBoxA&>(*item).getAnimalData();
         if (animal && animal->code == entrant.kind && animal->lv() == entrant.lv) {
             list.setSpPos(std::min(0.0, std::max(list.dragMin(), kListMiddle - item->x())));
-            game.waitFrames(2);
+            list.chkRealVisible();
             return *item;
         }
     }

@@ -11,7 +11,7 @@ namespace mirrowen {
 namespace {
 
 constexpr double kBackdropOpacity = 0.8;
-constexpr BySide<Point> kPhotoCentres{{{240, 205}, {112, 545}, {368, 545}}};
+constexpr BySide<Point> kPhotoCentres{{{240, 205}, {120, 552}, {360, 552}}};
 constexpr Size kNick{144, 30};
 constexpr double kNickRise = 86;
 constexpr double kNickSize = 21;

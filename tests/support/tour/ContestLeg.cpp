@@ -1,4 +1,3 @@
-#include "game/screens/InContest.h"
 #include "support/ContestPlay.h"
 #include "support/Tour.h"
 
@@ -21,6 +20,8 @@ const Tour::Leg kLeg("contest", [](Tour& tour, Driver& game) {
     tour.look("InContest");
     declareOutcome(game, {.places = {1, 3, 2}, .score = 4200, .gold = 130, .ruby = 2});
     game.awaitControl("resultOk");
+    game.await(
+        "the toasts", [&] { return !game.isOpen("TopRewardPop"); }, 60);
     tour.look("PopResult");
     leaveResult(game);
 });
