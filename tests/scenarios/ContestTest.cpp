@@ -137,7 +137,7 @@ TEST(Contest, AWinPaysClimbsTheRankingAndRestsTheTeam)
     enterContest(game, ContestType::Slam, {kEleven, kTwenty, kTwentyTwo});
     const std::int64_t rubies = game.state().ruby;
     EXPECT_EQ(game.state().gold, gold - 1020);
-    BoardMgr::getInstance().setRankList(ContestType::Slam, RankType::Weekly, {});
+    BoardMgr::getInstance().setRankList(ContestType::Slam, RankType::Weekly, {.rows = RankList(1)});
 
     game.requests();
     declareOutcome(game, {.places = {1, 3, 2}, .score = 4200, .gold = 130, .ruby = 2});
@@ -247,7 +247,9 @@ TEST(Contest, OddOpponentsStillComeToTheStart)
         applyEntrant(game, entrant);
     game.http.urls.clear();
     game.game().getCustomPopup<PopContest>().readyContest({
-        {"<font color='#f00'>A very long nickname", "/../../secret", {"ACH01|30|9999|100|100|100", "\xff|", "ASZ77|99"}},
+        {"<font color='#f00'>A very long nickname",
+         "/../../secret",
+         {"ACH01|30|9999|100|100|100", "\xff|", "ASZ77|99"}},
         {"", "/a b.img", {"||||||||", "ABH01|12|-7|1e99|x|", "cpu"}},
     });
     game.awaitScreen(ScreenKey::kContest);
@@ -322,7 +324,7 @@ TEST(ContestResult, ShowsTheNeighboursThatThereAre)
         {{8, 9, 70, {ann, me}}, {"8 Ann 90", "9 Me 70", "10  0"}, "(hidden)"},
         {{5, 4, 70, {}}, {"3  0", "4  0", "5  0"}, "1"},
     };
-    BoardMgr::getInstance().setRankList(ContestType::Run, RankType::Total, {});
+    BoardMgr::getInstance().setRankList(ContestType::Run, RankType::Total, {.rows = RankList(1)});
     for (const auto& [standing, rows, climb] : cases) {
         auto& result = game.game().add<PopResult>(game.game(), game.game().getScreen<InContest>());
         result.init({ContestType::Run, {{{"Me", ""}}}, {3, 1, 2}, {}, standing});

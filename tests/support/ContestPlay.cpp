@@ -1,6 +1,5 @@
 #include "support/ContestPlay.h"
 
-#include "game/contest/ContestSprite.h"
 #include "game/gameManager/AnimalData.h"
 #include "game/objects/ItemBoxA.h"
 #include "game/screens/InContest.h"
@@ -68,7 +67,7 @@ ContestSprite& contestGame(const Driver& game)
 void declareOutcome(Driver& game, const ContestOutcome& outcome)
 {
     auto& screen = game.game().getScreen<InContest>();
-    game.find("vsPanel")->setVisible(false);
+    screen.childByName("vsPanel")->setVisible(false);
     screen.setResultData(outcome);
     screen.saveResult();
 }

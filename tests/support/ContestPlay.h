@@ -1,13 +1,10 @@
 // Into a contest by touches from the town, and out again through its result.
 #pragma once
 
+#include "game/contest/ContestSprite.h"
 #include "game/contest/ContestTeams.h"
 #include "game/gameManager/RankData.h"
 #include "support/Driver.h"
-
-namespace mirrowen {
-class ContestSprite;
-}
 
 namespace mirrowen::test {
 
