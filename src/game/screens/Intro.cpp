@@ -117,7 +117,7 @@ void Intro::buildStartControls()
     newGameButton_ =
         addButton("newGameButton", kMainButton, langFrame(atlas, "newGameBtn"), [this] { startNewGame(); });
     codeButton_ = addButton("codeButton", {kMainButton.x, kMainButton.y + 68}, langFrame(atlas, "codeBtn"),
-                            [this] { game_.getCustomPopup<PopDataCode>().init("input_code"); });
+                            [this] { game_.getCustomPopup<PopDataCode>().init(PopDataCode::Mode::InputCode); });
 
     for (Node* control : std::initializer_list<Node*>{&*prompt_, &*continueButton_, &*newGameButton_, &*codeButton_})
         control->setVisible(false);
