@@ -95,15 +95,21 @@ std::optional<Header> readHeader(std::string_view bytes)
 }
 
 // 1 to 8, as EXIF numbers them.
+// The tag's values that a camera writes as it is held. The mirrored ones count as upright.
+constexpr int kUpright = 1;
+constexpr int kUpsideDown = 3;
+constexpr int kOnLeftSide = 6;
+constexpr int kOnRightSide = 8;
+
 int orientationOf(std::string_view exif)
 {
     const std::unique_ptr<ExifData, decltype(&exif_data_unref)> data(
         exif_data_new_from_data(reinterpret_cast<const unsigned char*>(exif.data()), exif.size()), exif_data_unref);
     const ExifEntry* entry = data ? exif_content_get_entry(data->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION) : nullptr;
     if (!entry || entry->format != EXIF_FORMAT_SHORT || entry->size < sizeof(ExifShort))
-        return 1;
+        return kUpright;
     const int value = exif_get_short(entry->data, exif_data_get_byte_order(data.get()));
-    return value >= 1 && value <= 8 ? value : 1;
+    return value == kUpsideDown || value == kOnLeftSide || value == kOnRightSide ? value : kUpright;
 }
 
 Bitmap turned(const Bitmap& stored, int orientation)
@@ -112,11 +118,7 @@ Bitmap turned(const Bitmap& stored, int orientation)
     struct Turn {
         bool transposed, fromRight, fromBottom;
     };
-    constexpr Turn kTurns[] = {
-        {false, false, false}, {false, true, false}, {false, true, true}, {false, false, true},
-        {true, false, false},  {true, false, true},  {true, true, true},  {true, true, false},
-    };
-    const Turn turn = kTurns[orientation - 1];
+    const Turn turn{.transposed = orientation != kUpsideDown, .fromRight = orientation != kOnLeftSide, .fromBottom = orientation != kOnRightSide};
 
     Bitmap upright =
         turn.transposed ? Bitmap(stored.height(), stored.width()) : Bitmap(stored.width(), stored.height());
@@ -180,7 +182,7 @@ std::optional<Bitmap> Bitmap::decodeUpright(std::string_view bytes)
 {
     auto bitmap = decode(bytes);
     if (bitmap)
-        if (const int orientation = orientationOf(readHeader(bytes)->exif); orientation != 1)
+        if (const int orientation = orientationOf(readHeader(bytes)->exif); orientation != kUpright)
             bitmap = turned(*bitmap, orientation);
     return bitmap;
 }

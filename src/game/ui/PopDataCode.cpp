@@ -23,12 +23,12 @@ namespace {
 constexpr int kCodeLength = 8;
 
 constexpr double kVeilOpacity = 0.7;
-constexpr Rect kPanel{24, 160, 432, 500};
-constexpr Placement kTitle{240, 164, Anchor::Centre};
-constexpr Placement kPicture{240, 262, Anchor::Centre};
-constexpr Rect kCode{80, 330, 320, 52};
-constexpr Rect kDescription{54, 400, 372, 160};
-constexpr Point kOkCentre{240, 600};
+constexpr Rect kPanel{20, 140, 440, 552}; // exactly over the settings
+constexpr Placement kTitle{240, 144, Anchor::Centre};
+constexpr Placement kPicture{240, 250, Anchor::Centre};
+constexpr Rect kCode{80, 326, 320, 52};
+constexpr Rect kDescription{50, 398, 380, 186};
+constexpr Point kOkCentre{240, 628};
 constexpr double kPromptOpacity = 0.5;
 
 // clang-format off

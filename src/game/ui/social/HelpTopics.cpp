@@ -252,17 +252,17 @@ HelpTopic park()
         "- {0}레벨 이상의 동물을 골드를 내고 산책 보낼 수 있어요.\n"
         "- 코스는 {1}분, {2}분, {3}분의 세 가지예요.\n"
         "- 돌아오면 마을 경험치와 깜짝 선물을 받아요. 코스가 길수록 선물도 커져요.\n"
-        "- 산책을 다녀온 동물은 잠시 쉬어야 해요. 레벨이 높을수록 오래 쉬어요.",
+        "- 산책 중이거나 쉬고 있는 동물은 내보낼 수 없어요. 대회 뒤에는 레벨이 높을수록 오래 쉬어요.",
 
         "- For some gold, an animal of level {0} and up can go for a walk.\n"
         "- The three courses take {1}, {2} and {3} minutes.\n"
         "- It comes back with town experience and surprise gifts. Longer walks bring more.\n"
-        "- An animal needs a rest after going out: the higher its level, the longer.",
+        "- An animal that is walking or resting cannot go out. The higher its level, the longer it rests after a contest.",
 
         "- レベル{0}以上の動物は、ゴールドを払って散歩に出せます。\n"
         "- コースは{1}分、{2}分、{3}分の3種類です。\n"
         "- 帰ってくると、村の経験値とおみやげがもらえます。長いコースほど豪華です。\n"
-        "- 散歩をした動物には休憩が必要です。レベルが高いほど長く休みます。"};
+        "- 散歩中や休憩中の動物は出かけられません。大会の後は、レベルが高いほど長く休みます。"};
     // clang-format on
     return {.key = "park", .title = tr("공원 산책", "Park walks", "公園の散歩"), .body = kBody.format(kAdultLevel, minutes(InGameConst::PARK_WARK_TIME[0]), minutes(InGameConst::PARK_WARK_TIME[1]), minutes(InGameConst::PARK_WARK_TIME[2]))};
 }
