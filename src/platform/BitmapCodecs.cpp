@@ -118,7 +118,9 @@ Bitmap turned(const Bitmap& stored, int orientation)
     struct Turn {
         bool transposed, fromRight, fromBottom;
     };
-    const Turn turn{.transposed = orientation != kUpsideDown, .fromRight = orientation != kOnLeftSide, .fromBottom = orientation != kOnRightSide};
+    const Turn turn{.transposed = orientation != kUpsideDown,
+                    .fromRight = orientation != kOnLeftSide,
+                    .fromBottom = orientation != kOnRightSide};
 
     Bitmap upright =
         turn.transposed ? Bitmap(stored.height(), stored.width()) : Bitmap(stored.width(), stored.height());

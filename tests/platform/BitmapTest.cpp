@@ -55,7 +55,7 @@ TEST(Bitmap, PngKeepsEveryPixelAndItsAlpha)
 TEST(Bitmap, TurnsAPhotoUprightAndTakesABrokenTagForNone)
 {
     const auto jpeg = numberedBlocks().encodeJpeg(90);
-    const char* const upright[] = {"123/456/",  "123/456/",  "123/456/",  "654/321/",  "123/456/",
+    const char* const upright[] = {"123/456/", "123/456/",  "123/456/", "654/321/",  "123/456/",
                                    "123/456/", "41/52/63/", "123/456/", "36/25/14/", "123/456/"};
     for (char tag = 0; tag <= 9; ++tag)
         EXPECT_EQ(readBlocks(Bitmap::decodeUpright(withOrientation(jpeg, tag)).value()), upright[+tag]) << +tag;

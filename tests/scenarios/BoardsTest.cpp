@@ -64,8 +64,8 @@ TEST(Boards, TheFourRankingsAreFetchedOnceSharedAndLeadToATown)
 
     game.click("shareButton");
     ASSERT_EQ(game.desktop.shares.size(), 1U);
-    EXPECT_THAT(game.desktop.shares[0].text,
-                testing::HasSubstr(fmt::format("Tester has recorded {} points", textIn(*game.find("ownRow"), "points"))));
+    EXPECT_THAT(game.desktop.shares[0].text, testing::HasSubstr(fmt::format("Tester has recorded {} points",
+                                                                            textIn(*game.find("ownRow"), "points"))));
     game.closeStandIn();
 
     const Node& second = *listedRows(game)[1];

@@ -145,7 +145,8 @@ TEST(Settings, APickedPhotoIsTurnedCroppedUploadedAndSeenInARanking)
 
     const std::size_t sent = game.http.urls.size();
     pickPhoto(game, std::nullopt);
-    for (const std::string& bad : {std::string(), std::string("a letter"), jpeg.substr(0, 300), Bitmap(20'000, 1).encodePng()})
+    for (const std::string& bad :
+         {std::string(), std::string("a letter"), jpeg.substr(0, 300), Bitmap(20'000, 1).encodePng()})
         pickPhoto(game, bad);
     EXPECT_EQ(game.http.urls.size(), sent);
     EXPECT_EQ(photo.frameName(), "tempPhoto0000");

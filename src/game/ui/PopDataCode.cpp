@@ -41,9 +41,7 @@ constexpr TrText kRedeeming{
     "Please issued the code pressing the button 'Transfer Data' from the old devide options screen.",
     "移転機器のオプション画面でデータ移転ボタンを押し,コードを発行してください. データ移転の際、現在機器の進行内容は削除されます."};
 // clang-format on
-constexpr TrText kPrompt{"발행된 코드를 입력하세요.",
-"Type issued code.",
-"発行されたコードを入力してください."};
+constexpr TrText kPrompt{"발행된 코드를 입력하세요.", "Type issued code.", "発行されたコードを入力してください."};
 
 } // namespace
 

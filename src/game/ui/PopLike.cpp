@@ -154,7 +154,8 @@ void PopLike::selectTab(LikeCate category)
 void PopLike::showList()
 {
     for (std::size_t index = 0; index < tabs_.size(); ++index)
-        tabs_[index]->setFrame(Assets::getPopup1().frame(kTabs[index].frames, static_cast<LikeCate>(index) != nowCate_));
+        tabs_[index]->setFrame(
+            Assets::getPopup1().frame(kTabs[index].frames, static_cast<LikeCate>(index) != nowCate_));
     const bool favourites = nowCate_ == LikeCate::Fav;
     count_->setVisible(favourites);
 

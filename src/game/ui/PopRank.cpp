@@ -107,8 +107,8 @@ void PopRank::addTabs()
     const Atlas& atlas = Assets::getPopup1();
     for (const RankType type : {RankType::Weekly, RankType::Total}) {
         const auto index = static_cast<std::size_t>(type);
-        Button& tab =
-            addClickButton(*this, std::string(kTabs[index].name), atlas.frame(kTabFrames[index], 0), kTabs[index].centre);
+        Button& tab = addClickButton(*this, std::string(kTabs[index].name), atlas.frame(kTabFrames[index], 0),
+                                     kTabs[index].centre);
         tab.setScaleWhenDown(1);
         tab.onTriggered(*this, [this, type] { selectTab(type); });
         tabs_[index] = tab;
@@ -172,7 +172,8 @@ void PopRank::showSelection()
 {
     checkMark_->setPosition(kContests[static_cast<std::size_t>(selectedContent_)].centre);
     for (std::size_t index = 0; index < tabs_.size(); ++index)
-        tabs_[index]->setFrame(Assets::getPopup1().frame(kTabFrames[index], static_cast<RankType>(index) != selectRank_));
+        tabs_[index]->setFrame(
+            Assets::getPopup1().frame(kTabFrames[index], static_cast<RankType>(index) != selectRank_));
 }
 
 void PopRank::showTimeLeft()

@@ -41,7 +41,9 @@ HelpTopic town()
         "- 建物をタッチすると、ゴールドでアップグレードできます。\n"
         "- レベル{1}を超えると、レベルごとにゴールドか飼料の生産量が増えます。"};
     // clang-format on
-    return {.picture = 0, .title = tr("마을 관리", "Your town", "村の運営"), .body = kBody.format(TownRules::TOWN_MAX_LEVEL, TownRules::TOWN_EX_RUBY)};
+    return {.picture = 0,
+            .title = tr("마을 관리", "Your town", "村の運営"),
+            .body = kBody.format(TownRules::TOWN_MAX_LEVEL, TownRules::TOWN_EX_RUBY)};
 }
 
 HelpTopic cages()
@@ -63,7 +65,10 @@ HelpTopic cages()
         "- ケージは家、土、森、海の4種類です。\n"
         "- 最初は{0}匹、アップグレードすると最大{1}匹まで入れます。"};
     // clang-format on
-    return {.key = "anicage", .picture = 1, .title = tr("동물 우리", "Animal cages", "動物のケージ"), .body = kBody.format(TownRules::FARM_MIN_ANIMAL_CNT, TownRules::FARM_MAX_ANIMAL_NUM)};
+    return {.key = "anicage",
+            .picture = 1,
+            .title = tr("동물 우리", "Animal cages", "動物のケージ"),
+            .body = kBody.format(TownRules::FARM_MIN_ANIMAL_CNT, TownRules::FARM_MAX_ANIMAL_NUM)};
 }
 
 HelpTopic gettingAnimals()
@@ -85,7 +90,8 @@ HelpTopic gettingAnimals()
         "- 動物はレベル{0}まで、Sランクはレベル{1}まで育ちます。\n"
         "- 動物ごとにすみかが決まっています。合うケージを用意しましょう。"};
     // clang-format on
-    return {.title = tr("동물 얻기", "Getting animals", "動物の入手"), .body = kBody.format(InGameConst::ANIMAL_MAX_LEVEL.front(), InGameConst::ANIMAL_MAX_LEVEL.back())};
+    return {.title = tr("동물 얻기", "Getting animals", "動物の入手"),
+            .body = kBody.format(InGameConst::ANIMAL_MAX_LEVEL.front(), InGameConst::ANIMAL_MAX_LEVEL.back())};
 }
 
 HelpTopic gold()
@@ -129,7 +135,10 @@ HelpTopic makingFeed()
         "- 注文は{2}回分までためられ、留守の間も作り続けます。\n"
         "- レベル{3}までアップグレードでき、レベルが高いほどたくさん作れます。"};
     // clang-format on
-    return {.key = "makefeed", .title = tr("사료 만들기", "Making feed", "飼料の生産"), .body = kBody.format(minutes(MillRules::FEED_CHARGE_TIME[1]), MillRules::FEED_CHARGE_AMOUNT[1], MillRules::FEED_CHARGE_MAX_GRADE, TownRules::FEED_UPG_MAX)};
+    return {.key = "makefeed",
+            .title = tr("사료 만들기", "Making feed", "飼料の生産"),
+            .body = kBody.format(minutes(MillRules::FEED_CHARGE_TIME[1]), MillRules::FEED_CHARGE_AMOUNT[1],
+                                 MillRules::FEED_CHARGE_MAX_GRADE, TownRules::FEED_UPG_MAX)};
 }
 
 HelpTopic managingAnimals()
@@ -151,7 +160,10 @@ HelpTopic managingAnimals()
         "- 保管箱の動物はゴールドを作りません。\n"
         "- スロットは最初{0}個で、ルビーで{1}個ずつ、{2}個まで増やせます。"};
     // clang-format on
-    return {.key = "amgr", .picture = 2, .title = tr("동물 관리", "Managing animals", "動物の管理"), .body = kBody.format(InGameConst::SLOT_NUM_INIT, InGameConst::SLOT_NUM_PLUS, InGameConst::SLOT_NUM_MAX)};
+    return {.key = "amgr",
+            .picture = 2,
+            .title = tr("동물 관리", "Managing animals", "動物の管理"),
+            .body = kBody.format(InGameConst::SLOT_NUM_INIT, InGameConst::SLOT_NUM_PLUS, InGameConst::SLOT_NUM_MAX)};
 }
 
 HelpTopic items()
@@ -176,7 +188,9 @@ HelpTopic items()
         "- ほかのアイテムを材料にして、レベル{0}まで強化できます。\n"
         "- 装着できるのは、レベル{1}以上の大人の動物だけです。"};
     // clang-format on
-    return {.key = "imgr", .title = tr("아이템 관리", "Managing items", "アイテムの管理"), .body = kBody.format(ItemRules::ITEM_MAX_LEVEL, kAdultLevel)};
+    return {.key = "imgr",
+            .title = tr("아이템 관리", "Managing items", "アイテムの管理"),
+            .body = kBody.format(ItemRules::ITEM_MAX_LEVEL, kAdultLevel)};
 }
 
 HelpTopic care()
@@ -198,7 +212,9 @@ HelpTopic care()
         "- お世話をすると、ゴールドや飼料がもらえます。\n"
         "- ケージをアップグレードすると、グッズも報酬もよくなります。最高レベルは{0}です。"};
     // clang-format on
-    return {.picture = 3, .title = tr("동물 돌보기", "Caring for animals", "動物のお世話"), .body = kBody.format(TownRules::FARM_UPG_MAX)};
+    return {.picture = 3,
+            .title = tr("동물 돌보기", "Caring for animals", "動物のお世話"),
+            .body = kBody.format(TownRules::FARM_UPG_MAX)};
 }
 
 HelpTopic feeding()
@@ -220,7 +236,8 @@ HelpTopic feeding()
         "- レベルが高いほど、飼料がたくさん必要です。\n"
         "- エサ箱を動物たちの上へドラッグすると、進化できるレベルまで一度にあげられます。"};
     // clang-format on
-    return {.picture = 5, .title = tr("먹이 주기", "Feeding", "エサやり"), .body = kBody.format(InGameConst::FEED_MAX_EAT)};
+    return {
+        .picture = 5, .title = tr("먹이 주기", "Feeding", "エサやり"), .body = kBody.format(InGameConst::FEED_MAX_EAT)};
 }
 
 HelpTopic evolution()
@@ -242,7 +259,10 @@ HelpTopic evolution()
         "- 材料がいなくても、進化の星を選べばルビーで進化できます。\n"
         "- 進化すると姿が変わり、能力が上がります。"};
     // clang-format on
-    return {.key = "evol", .picture = 4, .title = tr("진화", "Evolution", "進化"), .body = kBody.format(AnimalRules::kTierLevels)};
+    return {.key = "evol",
+            .picture = 4,
+            .title = tr("진화", "Evolution", "進化"),
+            .body = kBody.format(AnimalRules::kTierLevels)};
 }
 
 HelpTopic park()
@@ -264,29 +284,35 @@ HelpTopic park()
         "- 帰ってくると、村の経験値とおみやげがもらえます。長いコースほど豪華です。\n"
         "- 散歩中や休憩中の動物は出かけられません。大会の後は、レベルが高いほど長く休みます。"};
     // clang-format on
-    return {.key = "park", .title = tr("공원 산책", "Park walks", "公園の散歩"), .body = kBody.format(kAdultLevel, minutes(InGameConst::PARK_WARK_TIME[0]), minutes(InGameConst::PARK_WARK_TIME[1]), minutes(InGameConst::PARK_WARK_TIME[2]))};
+    return {.key = "park",
+            .title = tr("공원 산책", "Park walks", "公園の散歩"),
+            .body = kBody.format(kAdultLevel, minutes(InGameConst::PARK_WARK_TIME[0]),
+                                 minutes(InGameConst::PARK_WARK_TIME[1]), minutes(InGameConst::PARK_WARK_TIME[2]))};
 }
 
 HelpTopic contests()
 {
     // clang-format off
     constexpr TrText kBody{
-        "- 밀어내기나 달리기를 고르고, {0}레벨 이상의 동물을 {1}마리까지 내보내세요.\n"
+        "- 밀치기나 달리기를 고르고, {0}레벨 이상의 동물을 {1}마리까지 내보내세요.\n"
         "- 대회 중에 파워업을 쓰면 잠시 동안 훨씬 강해져요.\n"
         "- 1등은 참가비의 {2}배를 상금으로 받아요. 순위가 높을수록 보상이 커요.\n"
         "- 참가한 동물은 레벨당 {3}초씩 쉬어요. 루비를 쓰면 바로 회복해요.",
 
-        "- Choose the pushing match or the race, and enter up to {1} animals of level {0} and up.\n"
+        "- Choose Slam or Run, and enter up to {1} animals of level {0} and up.\n"
         "- A power-up makes your animal much stronger for a moment.\n"
         "- The better your place, the bigger the prize. The winner gets {2} times the entry fee.\n"
         "- Each animal then rests for {3} seconds per level. Rubies end a rest at once.",
 
-        "- おしあいかかけっこを選び、レベル{0}以上の動物を{1}匹まで出場させます。\n"
+        "- 押しのけか競走を選び、レベル{0}以上の動物を{1}匹まで出場させます。\n"
         "- パワーアップを使うと、しばらくの間とても強くなります。\n"
         "- 順位が高いほど報酬が増え、1位の賞金は参加費の{2}倍です。\n"
         "- 出場した動物は、1レベルにつき{3}秒休みます。ルビーを使えばすぐ回復します。"};
     // clang-format on
-    return {.key = "contest", .title = tr("동물대회", "Animal contests", "動物大会"), .body = kBody.format(kAdultLevel, OutingRules::kMaxLineUp, OutingRules::contestPrize(1, 1), OutingRules::contestRestSeconds(1))};
+    return {.key = "contest",
+            .title = tr("동물대회", "Animal contests", "動物大会"),
+            .body = kBody.format(kAdultLevel, OutingRules::kMaxLineUp, OutingRules::contestPrize(1, 1),
+                                 OutingRules::contestRestSeconds(1))};
 }
 
 HelpTopic rankings()
@@ -308,7 +334,9 @@ HelpTopic rankings()
         "- 星は、動物が進化するたびに1つ増えます。\n"
         "- 週間ランキングは毎週木曜日の午前2時にリセットされます。総合の勝ち点は残ります。"};
     // clang-format on
-    return {.key = "rank", .title = tr("대회 랭킹", "Contest rankings", "大会ランキング"), .body = kBody.format(OutingRules::contestPoints(1, 1), OutingRules::contestPoints(1, 2))};
+    return {.key = "rank",
+            .title = tr("대회 랭킹", "Contest rankings", "大会ランキング"),
+            .body = kBody.format(OutingRules::contestPoints(1, 1), OutingRules::contestPoints(1, 2))};
 }
 
 HelpTopic decorations()
@@ -330,7 +358,10 @@ HelpTopic decorations()
         "- レベル{2}までアップグレードでき、もらえる量が増えます。\n"
         "- ルビーのデコレーションは、村がレベル{3}になると自動でアップグレードされます。"};
     // clang-format on
-    return {.key = "deco", .title = tr("장식 건물", "Decorations", "デコレーション"), .body = kBody.format(DecoRules::getCoolTime(0), DecoRules::getCoolTime(DecoRules::kKindCount - 1), TownRules::DECO_UPG_MAX, TownRules::TOWN_EX_RUBY)};
+    return {.key = "deco",
+            .title = tr("장식 건물", "Decorations", "デコレーション"),
+            .body = kBody.format(DecoRules::getCoolTime(0), DecoRules::getCoolTime(DecoRules::kKindCount - 1),
+                                 TownRules::DECO_UPG_MAX, TownRules::TOWN_EX_RUBY)};
 }
 
 HelpTopic friends()
@@ -352,7 +383,9 @@ HelpTopic friends()
         "- 自分のケージに届いたハートは、タッチして受け取ります。{1}個まで持てます。\n"
         "- 集めたハートは、ハートショップで使えます。"};
     // clang-format on
-    return {.key = "fri", .title = tr("친구와 하트", "Friends and hearts", "友だちとハート"), .body = kBody.format(FriMgr::MAX_FRI_POP, DataMgr::kMaxHearts)};
+    return {.key = "fri",
+            .title = tr("친구와 하트", "Friends and hearts", "友だちとハート"),
+            .body = kBody.format(FriMgr::MAX_FRI_POP, DataMgr::kMaxHearts)};
 }
 
 HelpTopic likes()
@@ -381,7 +414,8 @@ HelpTopic likes()
 
 std::vector<HelpTopic> helpTopics()
 {
-    return {town(), cages(), gettingAnimals(), gold(), makingFeed(), managingAnimals(), items(), care(), feeding(), evolution(), park(), contests(), rankings(), decorations(), friends(), likes()};
+    return {town(),    cages(),     gettingAnimals(), gold(),     makingFeed(), managingAnimals(), items(),   care(),
+            feeding(), evolution(), park(),           contests(), rankings(),   decorations(),     friends(), likes()};
 }
 
 } // namespace mirrowen
