@@ -15,11 +15,11 @@ namespace mirrowen {
 namespace {
 
 // The boards are one picture, with wells for the numbers.
-constexpr Placement kScoreLabelPlace{22, 39, Anchor::Left};
-constexpr Placement kScorePlace{238, 39, Anchor::Right};
-constexpr Placement kAnimalsLabelPlace{274, 39, Anchor::Left};
-constexpr Placement kAnimalsLeftPlace{397, 39, Anchor::Centre};
-constexpr Placement kTeamSizePlace{441, 39, Anchor::Centre};
+constexpr Placement kScoreLabelPlace{22, 33, Anchor::Left};
+constexpr Placement kScorePlace{238, 33, Anchor::Right};
+constexpr Placement kAnimalsLabelPlace{274, 33, Anchor::Left};
+constexpr Placement kAnimalsLeftPlace{397, 33, Anchor::Centre};
+constexpr Placement kTeamSizePlace{441, 33, Anchor::Centre};
 constexpr int kScoreDigits = 6;
 constexpr double kCountUpSeconds = 0.3;
 
