@@ -28,6 +28,7 @@ inline constexpr Benchmark kBenchmarks[] = {
 void benchmarkTown(Report& report, Driver& game);
 void benchmarkManagement(Report& report, Driver& game);
 void benchmarkFever(Report& report, Driver& game);
+void benchmarkMatch(Report& report, Driver& game);
 
 struct GameScene {
     std::string_view name;
@@ -38,6 +39,7 @@ inline constexpr GameScene kGameScenes[] = {
     {"town", benchmarkTown},
     {"management", benchmarkManagement},
     {"fever", benchmarkFever},
+    {"match", benchmarkMatch},
 };
 
 } // namespace mirrowen::test
