@@ -55,7 +55,7 @@ TEST(Boards, TheFourRankingsAreFetchedOnceSharedAndLeadToATown)
         EXPECT_THAT(game.requestFlags(), ElementsAre("get_rank"));
         expectRanking(game, contest, type);
     }
-    EXPECT_LE(game.stats().drawCalls, 60U);
+    EXPECT_LE(game.stats().drawCalls, 40U);
 
     for (const auto control : {"totalTab", "comingRankButton", "okButton", "rankButton"})
         game.click(control);

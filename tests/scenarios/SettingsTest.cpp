@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "support/AnotherRun.h"
 #include "support/BoardPlay.h"
+#include "support/CageVisit.h"
 #include "support/ExifTag.h"
 
 #include <fmt/core.h>
@@ -207,20 +208,27 @@ TEST(Settings, ALogoutWipesTheDeviceAndContinueBringsEverythingBack)
     const SaveMgr& save = SaveMgr::getInstance();
     earnSomething();
     const std::string before = belongings(game);
+    const auto logOutAndContinue = [&] {
+        SCOPED_TRACE(game.state().screen);
+        game.click("settingsButton");
+        game.click("photoButton");
+        confirm(game, "logoutButton", {"confirm_logout"});
+        game.awaitScreen("intro");
+        game.awaitControl("continueButton");
+        EXPECT_FALSE(game.desktop.picking());
+        EXPECT_FALSE(save.getCustno() || save.loadUserdataLocal() || save.loadCollectdataLocal());
+        EXPECT_THAT(save.loadAnimalLocal(), IsEmpty());
+
+        game.enterTown();
+        game.wait(1);
+        EXPECT_EQ(belongings(game), before);
+    };
+
     game.click("friendButton");
     game.awaitScreen("fritown");
-    game.click("settingsButton");
-    game.click("photoButton");
-    confirm(game, "logoutButton", {"confirm_logout"});
-    game.awaitScreen("intro");
-    game.awaitControl("continueButton");
-    EXPECT_FALSE(game.desktop.picking());
-    EXPECT_FALSE(save.getCustno() || save.loadUserdataLocal() || save.loadCollectdataLocal());
-    EXPECT_THAT(save.loadAnimalLocal(), IsEmpty());
-
-    game.enterTown();
-    game.wait(1);
-    EXPECT_EQ(belongings(game), before);
+    logOutAndContinue();
+    enterCage(game, 0);
+    logOutAndContinue();
 }
 
 TEST(Settings, AResetAsksTwiceAndStartsTheSameNumberAfresh)
