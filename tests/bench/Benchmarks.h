@@ -27,6 +27,7 @@ inline constexpr Benchmark kBenchmarks[] = {
 // developed account's town with nothing open, and leaves the game like that.
 void benchmarkTown(Report& report, Driver& game);
 void benchmarkManagement(Report& report, Driver& game);
+void benchmarkRanking(Report& report, Driver& game);
 void benchmarkFever(Report& report, Driver& game);
 void benchmarkMatch(Report& report, Driver& game);
 
@@ -36,10 +37,8 @@ struct GameScene {
 };
 
 inline constexpr GameScene kGameScenes[] = {
-    {"town", benchmarkTown},
-    {"management", benchmarkManagement},
-    {"fever", benchmarkFever},
-    {"match", benchmarkMatch},
+    {"town", benchmarkTown},   {"management", benchmarkManagement}, {"ranking", benchmarkRanking},
+    {"fever", benchmarkFever}, {"match", benchmarkMatch},
 };
 
 } // namespace mirrowen::test
