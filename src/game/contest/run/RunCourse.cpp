@@ -10,7 +10,7 @@ constexpr double kRubyChance = 0.01;
 constexpr int kLeastHurdleGap = 12; // in coins
 constexpr int kLeastBoxGap = 15;
 constexpr int kGapChoices = 6;
-constexpr double kHurdleAside = 10;  // from its coin, and up to as much again
+constexpr double kHurdleAside = 10;   // from its coin, and up to as much again
 constexpr Point kBeforeItsCoin{0, 1}; // in the depth order
 
 } // namespace

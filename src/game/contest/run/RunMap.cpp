@@ -56,9 +56,7 @@ void showBox(Node& box, RunItem::Event event)
     case RunItem::Event::Leaving:
         box.tween(RunItem::kBlinkSeconds).scale(kAwayScale).alpha(0).ease(Ease::BackIn);
         break;
-    case RunItem::Event::Returned:
-        box.tween(RunItem::kBlinkSeconds).scale(1).alpha(1).ease(Ease::BackOut);
-        break;
+    case RunItem::Event::Returned: box.tween(RunItem::kBlinkSeconds).scale(1).alpha(1).ease(Ease::BackOut); break;
     }
 }
 

@@ -9,8 +9,8 @@ namespace mirrowen {
 
 namespace {
 
-constexpr double RATIO = 0.9;     // of its velocity that a runner keeps each frame
-constexpr double kTooFast = 10;   // on either axis: then it keeps only half
+constexpr double RATIO = 0.9;   // of its velocity that a runner keeps each frame
+constexpr double kTooFast = 10; // on either axis: then it keeps only half
 constexpr double kStandstill = 0.1;
 
 constexpr double kWaypointReach = 80;

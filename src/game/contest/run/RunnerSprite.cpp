@@ -59,9 +59,7 @@ void RunnerSprite::show(RunAnimal::Event event)
         flashArrow();
         ani(runner_.bursting() ? "push" : "run");
         break;
-    case Tired:
-        bar().setBar(runner_.staminaFraction());
-        break;
+    case Tired: bar().setBar(runner_.staminaFraction()); break;
     case Jumped:
         stride("up");
         lift().tween(kRiseSeconds).y(kJumpY).ease(Ease::CircOut);
@@ -71,35 +69,21 @@ void RunnerSprite::show(RunAnimal::Event event)
         stride("down");
         lift().tween(RunAnimal::kFallSeconds).y(0).ease(Ease::CircIn);
         break;
-    case Landed:
-        stride("run");
-        break;
-    case PowerChanged:
-        showPowered(runner_.getPowerOn());
-        break;
-    case BoxEffectsEnded:
-        endBoxEffect();
-        break;
-    case Frozen:
-        ice_.setVisible(true);
-        break;
+    case Landed: stride("run"); break;
+    case PowerChanged: showPowered(runner_.getPowerOn()); break;
+    case BoxEffectsEnded: endBoxEffect(); break;
+    case Frozen: ice_.setVisible(true); break;
     case Thawed:
         ice_.setVisible(false);
         body().setSpeed(1);
         break;
-    case Relayed:
-        showRelay();
-        break;
+    case Relayed: showRelay(); break;
     case BurstEnded:
         if (body().animation() == "push")
             ani("run");
         break;
-    case Finished:
-        showEnd("good");
-        break;
-    case Stopped:
-        showEnd("bad");
-        break;
+    case Finished: showEnd("good"); break;
+    case Stopped: showEnd("bad"); break;
     }
 }
 
