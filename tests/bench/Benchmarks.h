@@ -30,6 +30,7 @@ void benchmarkManagement(Report& report, Driver& game);
 void benchmarkRanking(Report& report, Driver& game);
 void benchmarkFever(Report& report, Driver& game);
 void benchmarkMatch(Report& report, Driver& game);
+void benchmarkRace(Report& report, Driver& game);
 
 struct GameScene {
     std::string_view name;
@@ -38,7 +39,7 @@ struct GameScene {
 
 inline constexpr GameScene kGameScenes[] = {
     {"town", benchmarkTown},   {"management", benchmarkManagement}, {"ranking", benchmarkRanking},
-    {"fever", benchmarkFever}, {"match", benchmarkMatch},
+    {"fever", benchmarkFever}, {"match", benchmarkMatch}, {"race", benchmarkRace},
 };
 
 } // namespace mirrowen::test
