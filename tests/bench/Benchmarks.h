@@ -39,7 +39,7 @@ struct GameScene {
 
 inline constexpr GameScene kGameScenes[] = {
     {"town", benchmarkTown},   {"management", benchmarkManagement}, {"ranking", benchmarkRanking},
-    {"fever", benchmarkFever}, {"match", benchmarkMatch}, {"race", benchmarkRace},
+    {"fever", benchmarkFever}, {"match", benchmarkMatch},           {"race", benchmarkRace},
 };
 
 } // namespace mirrowen::test

@@ -21,7 +21,8 @@ AnimalPtr sprinter(int level = 20, int speed = 300)
 
 class RaceRules : public testing::Test {
 protected:
-    // A draw of a half gives track 2, coins in lanes 1 and 2 by turns, no ruby, and an opponent's jump every 180 frames.
+    // A draw of a half gives track 2, coins in lanes 1 and 2 by turns, no ruby, and an opponent's jump every 180
+    // frames.
     RaceRules() { fake.random.always(0.5); }
 
     void begin(AnimalList own = {sprinter()})
@@ -130,7 +131,8 @@ TEST_F(RaceRules, AHurdleThrowsBackAndRemembersUntilPowerSmashesIt)
     EXPECT_NEAR(hurdle.velocity.x, 0.642857, kClose);
     stepAt(0, touching, {3, 0});
     EXPECT_NEAR(side(0).distanceTo(touching - Point{7.102041, 0}), 0.38, kClose) << "it closed at only 2.357";
-    EXPECT_NEAR(side(0).staminaFraction(), (1.5 - 0.1 - 0.004) / 1.5, kClose) << "the second knock was too soon to hurt";
+    EXPECT_NEAR(side(0).staminaFraction(), (1.5 - 0.1 - 0.004) / 1.5, kClose)
+        << "the second knock was too soon to hurt";
 
     for (RunItem& coin : race->course().vGold)
         coin.eatItem();
