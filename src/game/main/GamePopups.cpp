@@ -30,7 +30,7 @@ void Game::showCustomPopup(std::string_view key, const PopupArg& arg)
         getCustomPopup<PopShop>().init(key);
     } else if (key == Const::SHOP_HEART) {
         prepareShop();
-        getCustomPopup<PopHeartShop>().init(key);
+        getCustomPopup<PopHeartShop>().init();
     } else if (key == Const::INFO_ANIMAL || key == Const::INFO_ITEM) {
         getCustomPopup<PopAnimalInfo>().init(key, optionalArg<AnimalPtr>(arg));
     } else if (key == Const::POPUP_SETUP) {
