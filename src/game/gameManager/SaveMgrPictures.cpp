@@ -10,8 +10,6 @@
 namespace mirrowen {
 namespace {
 
-constexpr int kJpegQuality = 85;
-
 constexpr TrText kSaved{"파일 저장 성공! {}", "File saved! {}", "File saved! {}"};
 constexpr TrText kNotSaved{"파일 저장 실패! {}", "File save failed!", "File save failed!"};
 constexpr TrText kShareTitle{"공유", "SHARE", "SHARE"};
@@ -22,7 +20,7 @@ constexpr TrText kShareSubject{"마이 미로웬! ", "My Mirrowen! ", "My Mirrow
 std::string SaveMgr::saveFile(const Bitmap& picture) const
 {
     const auto fileName = fmt::format("{}.png", device().clock.epochMillis());
-    const auto path = device().desktop.savePicture(fileName, picture.encodeJpeg(kJpegQuality));
+    const auto path = device().desktop.savePicture(fileName, picture.encodePng());
     if (auto* contact = views().contactMgr.get()) {
         contact->toastMsg(path ? kSaved.format(path->string()) : kNotSaved.format(fileName));
         if (path)

@@ -192,7 +192,7 @@ TEST_F(SaveMgrTest, SharesAPictureOnlyOnceItIsSaved)
     const auto path = saves.saveFile(picture);
     const auto name = std::to_string(kStart) + "000.png";
     EXPECT_TRUE(path.ends_with(name));
-    EXPECT_TRUE(fake.desktop.pictures.at(name).starts_with("\xff\xd8"));
+    EXPECT_TRUE(fake.desktop.pictures.at(name).starts_with("\x89PNG"));
     takeCalls();
 
     saves.shareImage(picture, "Look");
