@@ -31,6 +31,7 @@ void benchmarkRanking(Report& report, Driver& game);
 void benchmarkFever(Report& report, Driver& game);
 void benchmarkMatch(Report& report, Driver& game);
 void benchmarkRace(Report& report, Driver& game);
+void benchmarkShop(Report& report, Driver& game);
 
 struct GameScene {
     std::string_view name;
@@ -40,6 +41,10 @@ struct GameScene {
 inline constexpr GameScene kGameScenes[] = {
     {"town", benchmarkTown},   {"management", benchmarkManagement}, {"ranking", benchmarkRanking},
     {"fever", benchmarkFever}, {"match", benchmarkMatch},           {"race", benchmarkRace},
+    {"town", benchmarkTown},
+    {"management", benchmarkManagement},
+    {"fever", benchmarkFever},
+    {"shop", benchmarkShop},
 };
 
 } // namespace mirrowen::test

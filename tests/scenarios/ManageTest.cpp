@@ -8,7 +8,6 @@
 #include "game/manager/SoundMgr.h"
 #include "game/objects/ItemBoxS.h"
 #include "game/ui/PopAnimalInfo.h"
-#include "game/ui/PopShop.h"
 #include "support/AnotherRun.h"
 #include "support/CageVisit.h"
 #include "support/Driver.h"
@@ -368,15 +367,13 @@ TEST(Manage, ItemsAreSoldAndSlotsBought)
 TEST(Manage, ItComesBackAfterAShopUnlessItLedThere)
 {
     Driver game({.start = Start::Developed});
-    auto& shop = game.game().getCustomPopup<PopShop>();
-    const auto closeShop = [&] { game.game().popCustomPop(shop, true); };
     openFromTown(game);
     game.click("itemTab");
     game.click("goldButton");
     EXPECT_FALSE(game.isOpen("PopAnimalInfo"));
-    closeShop();
+    game.click("closeButton");
     game.click("drawItemButton"); // so it is back in the item mode
-    closeShop();
+    game.click("closeButton");
     EXPECT_FALSE(game.isOpen("PopAnimalInfo"));
 }
 
