@@ -41,9 +41,7 @@ struct GameScene {
 inline constexpr GameScene kGameScenes[] = {
     {"town", benchmarkTown},   {"management", benchmarkManagement}, {"ranking", benchmarkRanking},
     {"fever", benchmarkFever}, {"match", benchmarkMatch},           {"race", benchmarkRace},
-    {"town", benchmarkTown},
-    {"management", benchmarkManagement},
-    {"fever", benchmarkFever},
+    {"town", benchmarkTown},   {"management", benchmarkManagement}, {"fever", benchmarkFever},
     {"shop", benchmarkShop},
 };
 
