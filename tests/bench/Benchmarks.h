@@ -41,7 +41,6 @@ struct GameScene {
 inline constexpr GameScene kGameScenes[] = {
     {"town", benchmarkTown},   {"management", benchmarkManagement}, {"ranking", benchmarkRanking},
     {"fever", benchmarkFever}, {"match", benchmarkMatch},           {"race", benchmarkRace},
-    {"town", benchmarkTown},   {"management", benchmarkManagement}, {"fever", benchmarkFever},
     {"shop", benchmarkShop},
 };
 
