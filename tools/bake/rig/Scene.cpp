@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace mirrowen::bake {
 
 namespace {
@@ -17,6 +19,13 @@ std::string transformOf(const Matrix& m)
 {
     return fmt::format(R"svg(transform="matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.3f} {:.3f})")svg", m.a, m.b, m.c, m.d,
                        m.tx, m.ty);
+}
+
+// Scaled to nothing, or so nearly that it would be written so. The renderer refuses such a transform.
+bool isCollapsed(const Matrix& placement)
+{
+    constexpr double kLeastArea = 1e-4;
+    return std::abs(placement.determinant()) < kLeastArea;
 }
 
 } // namespace
@@ -76,7 +85,7 @@ void Scene::addRig(const Shot& shot, const Inherited& outer)
         const bool hidden = pose[index].picture == BonePose::kHidden || shot.hiddenBones.contains(bone.name);
         states.push_back({parent.placement * localPlace(skeleton, index, pose[index]),
                           hidden ? 0 : parent.alpha * pose[index].alpha, parent.additive || bone.additive});
-        if (states.back().alpha > 0)
+        if (states.back().alpha > 0 && !isCollapsed(states.back().placement))
             addBone(shot, bone, pose[index].picture, states.back());
     }
 }
