@@ -94,8 +94,7 @@ std::optional<Header> readHeader(std::string_view bytes)
     return std::nullopt;
 }
 
-// 1 to 8, as EXIF numbers them.
-// The tag's values that a camera writes as it is held. The mirrored ones count as upright.
+// The EXIF orientations that a camera writes as it is held. The mirrored ones count as upright.
 constexpr int kUpright = 1;
 constexpr int kUpsideDown = 3;
 constexpr int kOnLeftSide = 6;

@@ -25,7 +25,7 @@ struct DriverOptions {
     std::filesystem::path data; // empty: a temporary folder
     std::string server;         // empty: a local one, with its accounts in the data folder
     server::Config config;      // of the local one
-    DevelopedAccount account;   // for Start::Developed
+    DevelopedAccount account;   // for Start::Developed; a data folder that has accounts already keeps those
 };
 
 class DriverRig {

@@ -85,7 +85,8 @@ TEST_F(RigBakeTest, ASceneLeavesOutWhatIsScaledToNothing)
 {
     for (const std::string move : {"scale='0'", "scale-x='0' rotate='30'", "scale='.00001'"}) {
         read(R"(<circle r="11"/><bone name="b"><circle r="22"/><bone name="c"><circle r="22"/></bone></bone>
-                <animation name="a"><move bone="b" )" + move + "/></animation>");
+                <animation name="a"><move bone="b" )" +
+             move + "/></animation>");
         Scene scene(pack_);
         scene.add(shot("a"));
         EXPECT_THAT(scene.markup(), AllOf(HasSubstr("r=\"11\""), Not(HasSubstr("r=\"22\"")))) << move;

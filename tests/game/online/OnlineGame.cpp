@@ -27,7 +27,7 @@ server::LocalServer::Options serverOptions(const TempFolder& world)
 
 } // namespace
 
-Handle WatchedHttp::send(const Owner& owner, HttpRequest request, Completion completion)
+Handle TallyingHttp::send(const Owner& owner, HttpRequest request, Completion completion)
 {
     return CurlHttp::send(owner, std::move(request), [this, completion](const std::optional<HttpReply>& answer) {
         const auto reply = answer ? net::Reply::parse(answer->body) : std::nullopt;

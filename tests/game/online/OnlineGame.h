@@ -15,7 +15,7 @@
 namespace mirrowen::test {
 
 // Real HTTP that writes down the flag of each request and can lose replies that the server has sent.
-class WatchedHttp : public CurlHttp {
+class TallyingHttp : public CurlHttp {
 public:
     Handle send(const Owner& owner, HttpRequest request, Completion completion) override;
 
@@ -41,7 +41,7 @@ public:
 
     ManualClock clock;
     server::LocalServer localServer; // outlives `http`, whose open connections would hold up its end
-    WatchedHttp http;
+    TallyingHttp http;
     LoggedScreens screens;
 
 private:
