@@ -40,7 +40,7 @@ inline constexpr Rect kManageBox0{15, 603, 80, 80};
 inline constexpr Rect kManageBox1{105, 603, 80, 80};
 
 // The building popup.
-inline constexpr Point kBuildingBackCentre{40, 105};
+inline constexpr Rect kBuildingBack{10, 75, 60, 60};
 inline constexpr Rect kBuildingCage{5, 590, 80, 80};
 inline constexpr Rect kBuildingLeftArrow{15, 380, 40, 50};
 inline constexpr Rect kBuildingRightArrow{425, 380, 40, 50};

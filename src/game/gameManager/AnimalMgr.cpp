@@ -80,6 +80,7 @@ AnimalPtr AnimalMgr::inputAnimalData(const AnimalRow& drawn)
 
 void AnimalMgr::initTutoAnimalData()
 {
+    resetAnimalData();
     const auto house = firstOf(TownMgr::getInstance().getFarmExData(),
                                [](const TownData& cage) { return cage.area() == Const::AREA_HOUSE; });
     append({.idx = 0, .code = "ACH02", .lv = 10, .farm_idx = house ? house->idx : 0});

@@ -41,8 +41,9 @@ void DataMgr::setUserInfo(std::string_view requestFlag, const UserInfo& info)
     userThumb = info.thumb;
     userRuby_ = info.ruby;
     heart_ = info.heart;
-    loadWallet(requestFlag == kContinueFlag, info);
     setTownExp(info.town_exp);
+    tutoFlag = info.tutoYN && townExp_ == 0;
+    loadWallet(requestFlag == kContinueFlag, info);
     setSlotLevels(info.animal_slot_lv, info.item_slot_lv);
     updt = info.updt;
     free_a_g1 = info.free_a_g1;
@@ -54,7 +55,6 @@ void DataMgr::setUserInfo(std::string_view requestFlag, const UserInfo& info)
     powerup = info.powerup;
     park_ = info.park;
     userLikePoint_ = info.likepoint;
-    tutoFlag = info.tutoYN && townExp_ == 0;
 }
 
 void DataMgr::loadWallet(bool continued, const UserInfo& info)
@@ -67,8 +67,9 @@ void DataMgr::loadWallet(bool continued, const UserInfo& info)
         mills.reset();
     loadedCustno_ = saves.getCustno();
 
-    const auto start = continued ? UserSave{.gold = info.user_gold, .feed = info.user_feed}
-                                 : saves.loadUserdataLocal().value_or(UserSave{});
+    // The file is first written when the tutorial's end is answered. If that answer was lost, only the server knows.
+    const UserSave servers{.gold = info.user_gold, .feed = info.user_feed};
+    const auto start = continued ? servers : saves.loadUserdataLocal().value_or(servers);
     mills.setSaveObj(start.feedObj);
     userGold_ = start.gold + info.upgold;
     userFeed_ = start.feed + info.upfeed;

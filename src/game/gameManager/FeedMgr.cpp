@@ -49,12 +49,6 @@ void animate(const TownData& plot, bool playing)
         plot.townObj->playAni(playing);
 }
 
-void saveOutsideTutorial()
-{
-    if (!DataMgr::getInstance().tutoFlag)
-        SaveMgr::getInstance().saveUserdataLocal();
-}
-
 } // namespace
 
 std::int64_t FeedMgr::Mill::secondsLeft() const
@@ -182,7 +176,7 @@ bool FeedMgr::makeFeed(int millNumber)
     player.incUserGold(-price, true);
     if (auto* sound = views().soundMgr.get())
         sound->playSound("SOUND_MAKE_FEED");
-    saveOutsideTutorial();
+    SaveMgr::getInstance().saveUserdataLocal();
     return true;
 }
 
@@ -196,7 +190,7 @@ std::int64_t FeedMgr::getMakedFeed(int millNumber)
     DataMgr::getInstance().incUserFeed(amount);
     mill.start = now();
     refresh(*plot, false);
-    saveOutsideTutorial();
+    SaveMgr::getInstance().saveUserdataLocal();
     return amount;
 }
 

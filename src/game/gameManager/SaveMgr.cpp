@@ -121,6 +121,8 @@ void SaveMgr::forgetPlayer()
 void SaveMgr::saveUserdataLocal() const
 {
     const auto& player = DataMgr::getInstance();
+    if (player.tutoFlag) // its money is make-believe
+        return;
     const auto mills = FeedMgr::getInstance().getSaveObj();
     kUserFile.write({{"gold", player.userGold()},
                      {"feed", player.userFeed()},

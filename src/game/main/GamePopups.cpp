@@ -1,4 +1,5 @@
 // Opening popups by key, the stack of open ones, the start-up chain, the loading cover and the back key.
+#include "game/gameManager/DataMgr.h"
 #include "game/main/Const.h"
 #include "game/main/Game.h"
 #include "game/main/GameLayers.h"
@@ -224,8 +225,9 @@ void Game::actBackKey()
     auto& message = getCustomPopup<PopMsg>();
     auto& building = getCustomPopup<PopTownInfo>();
     if (message.visible()) {
-        // A finished contest has no controls left, so this message's OK is the only way on.
-        if (nowScreen_ != ScreenKey::kContest || message.type() != "network_err_intro")
+        // After a finished contest, or a tutorial whose end was refused, this message's OK is the only way on.
+        const bool stranded = nowScreen_ == ScreenKey::kContest || DataMgr::getInstance().tutoFlag;
+        if (!stranded || message.type() != "network_err_intro")
             message.destroy();
     } else if (nowScreen_ == ScreenKey::kTown && building.visible() && !getCustomPopup<TutorialSp>().visible()) {
         building.hide();

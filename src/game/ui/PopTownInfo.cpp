@@ -28,7 +28,7 @@ constexpr double kGlowTime = 0.5;
 constexpr double kBuildingScale = 1.2;
 
 constexpr double kMiddle = kStageCentre.x;
-constexpr Point kHelpCentre{kStageWidth - spots::kBuildingBackCentre.x, 142}; // below the top bar's buttons
+constexpr Point kHelpCentre{kStageWidth - spots::kBuildingBack.centre().x, 142}; // below the top bar's buttons
 constexpr double kTitleY = 140;
 constexpr double kLockY = 390;
 constexpr double kDescBoardY = 154;
@@ -91,7 +91,7 @@ void PopTownInfo::addNavigation()
         .onTriggered(*this, [this] { step(1); });
 
     const Atlas& popup = Assets::getPopup1();
-    addClickButton(*this, "closeButton", popup.frame("backBtn0000"), spots::kBuildingBackCentre)
+    addClickButton(*this, "closeButton", popup.frame("backBtn0000"), spots::kBuildingBack.centre())
         .onTriggered(*this, [this] { hide(); });
     addClickButton(*this, "helpButton", popup.frame("qBtn0000"), kHelpCentre).onTriggered(*this, [this] {
         openHelp();

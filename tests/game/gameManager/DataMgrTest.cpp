@@ -26,8 +26,8 @@ TEST_F(DataMgrTest, TakesGoldFromTheFileUnlessTheAccountIsContinued)
         std::int64_t gold;
         std::optional<std::int64_t> fileAfter;
     } cases[]{
-        {"gameinfo", {}, 0, 0, {}},        {"gameinfo", {}, 500, 500, 500}, {"gameinfo", 1200, 0, 1200, 1200},
-        {"gameinfo", 1200, 5, 1205, 1205}, {kContinue, 100, 0, 7000, 7000}, {kContinue, {}, 5, 7005, 7005},
+        {"gameinfo", {}, 0, 7000, {}},     {"gameinfo", {}, 500, 7500, 7500}, {"gameinfo", 1200, 0, 1200, 1200},
+        {"gameinfo", 1200, 5, 1205, 1205}, {kContinue, 100, 0, 7000, 7000},   {kContinue, {}, 5, 7005, 7005},
     };
     for (const auto& test : cases) {
         fake.storage.files.clear();

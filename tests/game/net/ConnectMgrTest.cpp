@@ -38,10 +38,11 @@ TEST_F(ServerLink, AFirstStartLeadsFromTheVersionCheckIntoTheTown)
 
     EXPECT_EQ(screens.takeCalls(), "goGame");
     EXPECT_EQ(SaveMgr::getInstance().loadCustnoLocal(), "1001");
-    EXPECT_EQ(takeChanges(), "animal10=ACH01:20@101 animal11=ACH02:15@-1 coupons=111,111 custno=1001 exp=60 "
-                             "favs=Bo;Mina; feed=0/0 found=none: gold=0/0 heart=5 help101=2002 help102=0 help103=0 "
-                             "item20=4:0 item21=9:2 park=ACH02|15|-1 plot101=H1@1,1 plot102=0@2,1 plot103=1@1,0 "
-                             "power=3 profile=Mina:/me.img quest=2 ruby=50 savedAnimals=0 slots=1,2 waits=11,12,13");
+    EXPECT_EQ(takeChanges(),
+              "animal10=ACH01:20@101 animal11=ACH02:15@-1 coupons=111,111 custno=1001 exp=60 "
+              "favs=Bo;Mina; feed=2000/0 found=none: gold=1000/0 heart=5 help101=2002 help102=0 help103=0 "
+              "item20=4:0 item21=9:2 park=ACH02|15|-1 plot101=H1@1,1 plot102=0@2,1 plot103=1@1,0 "
+              "power=3 profile=Mina:/me.img quest=2 ruby=50 savedAnimals=0 slots=1,2 waits=11,12,13");
     EXPECT_EQ(animal(10)->itemcode(), 4);
     EXPECT_EQ(DataMgr::getInstance().chkParkTime(1), 100);
     EXPECT_EQ(BoardMgr::getInstance().mySlamTotalPoint(), 12);

@@ -23,7 +23,8 @@ constexpr int kTallCrownY = -110; // a kind this tall gets a taller touch area
 constexpr double kTallExtra = 20;
 constexpr Placement kTouchAreaPlace{0, 10, Anchor::Bottom};
 constexpr Placement kPointerPlace{30, -68};
-constexpr double kPointerTilt = 1; // it comes from the side, and leaves the bubble in view
+constexpr double kPointerTilt = 1;    // it comes from the side, and leaves the bubble in view
+constexpr double kPointerReach = 130; // nearer than this to the right edge, it changes sides
 
 constexpr double kDragThreshold = 10;
 constexpr Point kFeetBelowFinger{0, 80};
@@ -54,7 +55,11 @@ AnimalAni::AnimalAni(InFarm& screen, bool baby, AnimalPtr animal)
     touchArea_.onTouch(*this, [this](const TouchEvent& event) { touchHandler(event); });
     if (DataMgr::getInstance().tutoFlag) {
         pointer_ = place<ArrowObj>(kPointerPlace);
-        pointer_->setRotation(kPointerTilt);
+        pointer_->onFrame(*this, [this] {
+            const double side = x() < kStageWidth - kPointerReach ? 1 : -1;
+            pointer_->setX(side * kPointerPlace.x);
+            pointer_->setRotation(side * kPointerTilt);
+        });
     }
 
     defaultAni(false);

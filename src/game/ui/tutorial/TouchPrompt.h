@@ -1,0 +1,23 @@
+// Tells the player that a touch goes on, when there is no control to point at. For the welcome and the farewell the
+// guide stands above it. It takes no touches.
+#pragma once
+
+#include "engine/display/Node.h"
+
+namespace mirrowen {
+
+class TouchPrompt : public Node {
+public:
+    TouchPrompt();
+
+    void show(bool withGuide);
+    void hide();
+
+private:
+    void breathe(bool in);
+
+    Node& guide_;
+    Node& label_;
+};
+
+} // namespace mirrowen

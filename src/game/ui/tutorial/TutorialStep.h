@@ -1,0 +1,75 @@
+// One line of the tutorial's script: what the guide says, what the player is asked to do, what then happens, and how
+// the next line is reached.
+#pragma once
+
+#include "engine/display/TouchEvent.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace mirrowen {
+class AnimalAni;
+}
+
+namespace mirrowen::tutorial {
+
+enum class Tip {
+    Keep,  // the banner stays as it is
+    Drop,  // it comes down anew with the step's tip
+    Swap,  // only its text changes, if it is down
+    Clear, // it goes up
+};
+
+// The step is done as soon as it begins.
+struct Nothing {};
+
+// A tap on a control.
+struct Spot {
+    Rect area;
+    std::optional<double> pointerDepth = 0; // of the pointer's tip, below the area's top edge
+    bool chime = true;
+    bool spotlight = true; // not where there is something else to admire
+    bool repeats = false;  // it stays, and acts at every tap
+};
+
+// A touch anywhere, once the tip is read.
+struct AnyTouch {
+    bool withGuide = false; // he steps out on to the stage
+};
+
+struct AnimalTouch {
+    const Ref<AnimalAni>* animal;
+};
+
+// The cage's care tool or feed box, brought to an animal. The cage screen judges the drop.
+struct Drag {
+    const Ref<AnimalAni>* animal;
+    std::function<bool(const Touch&)> grabs;
+    std::function<void(const Touch&)> forward;
+};
+
+// The next step begins after a pause in seconds, or when another part of the game calls for it.
+enum class Cue {
+    Reveal, // by "next"
+    Game,   // by its key
+    None,   // this is the last
+};
+using Next = std::variant<double, Cue>;
+
+inline constexpr double kAtOnce = 0;
+inline constexpr double kBeat = 0.3; // a popup opens, or the map pans
+
+struct Step {
+    std::string_view key;
+    Tip tip = Tip::Keep;
+    std::function<void()> begin;
+    std::variant<Nothing, Spot, AnyTouch, AnimalTouch, Drag> ask;
+    bool endsTip = false;      // once the player has done it: the banner goes up,
+    std::string_view sound;    // this is heard,
+    std::function<void()> act; // and this happens
+    Next next = kBeat;
+};
+
+} // namespace mirrowen::tutorial

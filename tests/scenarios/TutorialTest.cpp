@@ -1,0 +1,283 @@
+// The first-run tutorial, from a new account into a saved town, and the ways in which it can be disturbed.
+#include "engine/text/TextField.h"
+#include "game/custom/TutorialSpots.h"
+#include "game/gameManager/AnimalData.h"
+#include "game/gameManager/AnimalMgr.h"
+#include "game/gameManager/DataMgr.h"
+#include "game/gameManager/SaveMgr.h"
+#include "game/gameManager/TownData.h"
+#include "game/gameManager/TownMgr.h"
+#include "game/ui/PopMsg.h"
+#include "game/ui/TutorialSp.h"
+#include "server/Tuning.h"
+#include "support/AnotherRun.h"
+#include "support/CageVisit.h"
+#include "support/Monkey.h"
+#include "support/TutorialPlay.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace mirrowen::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::UnorderedElementsAre;
+
+constexpr double kSmallestTip = 13; // points
+
+std::string_view stepOf(const Driver& game)
+{
+    return game.game().getTutorialType();
+}
+
+// "kind level habitat"
+std::vector<std::string> animals()
+{
+    std::vector<std::string> lines;
+    for (const AnimalSave& saved : AnimalMgr::getInstance().getLocalSaveArray()) {
+        const AnimalPtr animal = AnimalMgr::getInstance().getAnimalDataForIdx(saved.idx);
+        const TownPtr cage = TownMgr::getInstance().getTownDataIdx(animal->farmIdx());
+        lines.push_back(fmt::format("{} {} {}", animal->code, animal->lv(), cage ? cage->area() : "-"));
+    }
+    return lines;
+}
+
+void expectFinishedTown(const Driver& game)
+{
+    EXPECT_FALSE(DataMgr::getInstance().tutoFlag);
+    EXPECT_FALSE(game.isOpen("TutorialSp"));
+    EXPECT_EQ(DataMgr::getInstance().townLv(), 3);
+    EXPECT_GE(game.state().gold, server::tuning::kStartGold); // the day's attendance may have added to either
+    EXPECT_GE(game.state().feed, server::tuning::kStartFeed);
+    EXPECT_THAT(animals(), UnorderedElementsAre("ACH01 11 H", "ACW02 1 W"));
+    const TownPtr seaCage = TownMgr::getInstance().getFarmExData().at(3);
+    EXPECT_EQ(fmt::format("{} {}", seaCage->area(), seaCage->lv()), "S 1");
+}
+
+// The names of what a finger would meet there without the tutorial, and of all that holds it.
+std::vector<std::string> namesBeneath(Driver& game, Point at)
+{
+    Node& layer = game.game().getCustomPopup<TutorialSp>();
+    layer.setTouchable(false);
+    std::vector<std::string> names;
+    for (const Node* node = game.engine.hitTest(at); node; node = node->parent())
+        names.push_back(node->name());
+    layer.setTouchable(true);
+    return names;
+}
+
+void checkLesson(Driver& game, const Lesson& lesson)
+{
+    EXPECT_THAT(game.overflowingTexts(), IsEmpty());
+    const auto* tip = dynamic_cast<const TextField*>(game.find("tipText"));
+    EXPECT_EQ(tip != nullptr, lesson.tip);
+    if (tip) {
+        EXPECT_GE(tip->shownSize(), kSmallestTip) << tip->text();
+    }
+
+    const Node* spot = game.find("tutorialSpot");
+    ASSERT_EQ(spot != nullptr, lesson.answer == Lesson::Spot);
+    if (!spot)
+        return;
+    const Point centre = spot->stageBounds().centre();
+    EXPECT_EQ(game.engine.hitTest(centre), spot);
+    if (lesson.target == "resultOk") // it takes no touches of its own in the tutorial
+        EXPECT_TRUE(game.find(lesson.target)->stageBounds().contains(centre));
+    else
+        EXPECT_THAT(namesBeneath(game, centre), Contains(lesson.target));
+}
+
+void playWithChecks(Driver& game)
+{
+    game.requests();
+    ASSERT_EQ(tutorialLessons().size(), 62u);
+    for (const Lesson& lesson : tutorialLessons()) {
+        SCOPED_TRACE(lesson.step);
+        ASSERT_EQ(stepOf(game), lesson.step);
+        game.await("the overlay to go", [&] { return !game.isOpen("InterLoading"); });
+        if (lesson.answer != Lesson::Wait) {
+            game.wait(1.1);
+            checkLesson(game, lesson);
+        }
+        if (lesson.step == "tuto_townup_6") {
+            EXPECT_THAT(animals(), UnorderedElementsAre("ACH01 11 H", "ACW02 1 W"));
+            EXPECT_THAT(game.requestFlags(), ElementsAre("save_townlv", "save_townlv"));
+            EXPECT_FALSE(SaveMgr::getInstance().loadUserdataLocal());
+        }
+        answerLesson(game);
+    }
+    game.wait(1);
+    EXPECT_THAT(game.requestFlags(), ElementsAre("end_tutorial2", "attend"));
+    EXPECT_FALSE(game.isOpen("TopMsgPop"));
+}
+
+class WholeTutorial : public testing::TestWithParam<std::string> {};
+
+TEST_P(WholeTutorial, LeadsIntoASavedTown)
+{
+    const TempFolder data;
+    inAnotherRun([&] {
+        Driver game({.lang = GetParam(), .data = data.path()});
+        game.enterTown();
+        playWithChecks(game);
+        expectFinishedTown(game);
+    });
+
+    Driver game({.lang = GetParam(), .data = data.path()});
+    game.enterTown();
+    expectFinishedTown(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, WholeTutorial, testing::Values("ko", "en", "ja"),
+                         [](const auto& test) { return test.param; });
+
+TEST(Tutorial, StartsOverAfterAQuitAndKeepsItsGiftsThoughTheLastReplyIsLost)
+{
+    const TempFolder data;
+    inAnotherRun([&] {
+        Driver game({.data = data.path()});
+        game.enterTown();
+        playTutorialTo(game, "tuto_contest_1");
+    });
+    inAnotherRun([&] {
+        Driver game({.data = data.path()});
+        game.enterTown();
+        EXPECT_EQ(stepOf(game), "tuto_ready");
+        EXPECT_EQ(std::pair(game.state().gold, game.state().feed), std::pair(3000L, 4000L));
+        EXPECT_THAT(animals(), ElementsAre("ACH02 10 H", "ACW02 1 -", "ACH01 1 -"));
+        playTutorialTo(game, "tuto_townup_6");
+        game.net(Net::LoseReply);
+        finishTutorial(game);
+        EXPECT_EQ(game.state().message, "conn_resave");
+    });
+
+    Driver game({.data = data.path()});
+    game.enterTown();
+    expectFinishedTown(game);
+}
+
+TEST(Tutorial, IsPlayedAgainAfterEachAccountReset)
+{
+    Driver game({.start = Start::Developed});
+    for (int round = 0; round < 2; ++round) {
+        for (const auto* control : {"settingsButton", "resetButton", "messageOk", "messageOk"})
+            game.click(control);
+        game.awaitScreen(ScreenKey::kIntro);
+        game.enterTown();
+        playWithChecks(game);
+        expectFinishedTown(game);
+        for (int presses = 0; presses < 10 && !game.reach(*game.find("settingsButton")); ++presses) {
+            game.tap(kStageCentre);
+            game.wait(1);
+        }
+    }
+}
+
+TEST(Tutorial, SurvivesAClumsyPlayerAndABadConnection)
+{
+    Driver game;
+    game.enterTown();
+    playTutorialTo(game, "tuto_start_1");
+    game.wait(0.5);
+    game.tap({240, 80});
+    game.down(0, kStageCentre);
+    game.pause();
+    game.resume();
+    game.up(0);
+    game.wait(0.5);
+    EXPECT_EQ(stepOf(game), "tuto_start_1") << "neither a touch on the banner nor a cancelled one counts";
+
+    playTutorialTo(game, "tuto_build_2");
+    game.game().showTutorial("next");
+    game.back();
+    game.click("exitCancel");
+    EXPECT_TRUE(game.isOpen("PopTownInfo"));
+    EXPECT_EQ(stepOf(game), "tuto_build_2");
+    EXPECT_TRUE(game.find("tutorialSpot"));
+
+    playTutorialTo(game, "tuto_farm_3_1");
+    game.drag(spots::kCageToolCentre, {20, 780});
+    EXPECT_EQ(stepOf(game), "tuto_farm_3_1");
+    EXPECT_EQ(game.find("careTool")->position(), spots::kCageToolCentre);
+    game.down(0, spots::kCageToolCentre);
+    for (const Point leap : {Point{460, 780}, Point{20, 200}, cageAnimal("ACH02").position() + Point{0, -30}}) {
+        game.move(0, leap);
+        game.waitFrames(1);
+    }
+    game.up(0);
+    EXPECT_EQ(stepOf(game), "tuto_farm_3_2");
+
+    playTutorialTo(game, "tuto_park_5");
+    game.wait(1);
+    EXPECT_TRUE(game.isOpen("TopMsgPop")) << "it was shown straight after a hide";
+    game.back();
+    game.wait(0.1);
+    EXPECT_EQ(stepOf(game), "tuto_park_6");
+
+    game.net(Net::Down);
+    finishTutorial(game);
+    game.wait(1);
+    EXPECT_EQ(game.state().message, "conn_resave");
+    EXPECT_THAT(game.requestFlags(), Not(Contains("attend")));
+    game.net(Net::Ok);
+    game.click("messageOk");
+    EXPECT_THAT(game.requestFlags(), ElementsAre("end_tutorial2", "attend"));
+    expectFinishedTown(game);
+}
+
+TEST(Tutorial, SetsUpItsAnimalsOnceWhenTheTownIsEnteredAgain)
+{
+    Driver game;
+    game.enterTown();
+    playTutorialTo(game, "tuto_farm_1");
+    game.game().changeScreen(ScreenKey::kFarm, ScreenKey::kTown);
+    game.await("a fresh start", [&] { return stepOf(game) == "tuto_ready"; });
+    EXPECT_THAT(animals(), ElementsAre("ACH02 10 H", "ACW02 1 -", "ACH01 1 -"));
+}
+
+TEST(Tutorial, StartsOverFromTheTitleWhenItsEndIsRefused)
+{
+    Driver game;
+    game.enterTown();
+    game.game().showTutorial("tuto_townup_8");
+    PopMsg::getInstance().init("network_err_intro"); // what a refusal brings
+    finishTutorial(game);
+    game.back();
+    ASSERT_EQ(game.state().message, "network_err_intro") << "a town that saves nothing must not be played in";
+
+    game.click("messageOk");
+    game.awaitScreen(ScreenKey::kIntro);
+    game.enterTown();
+    playTutorialTo(game, "tuto_shop_1");
+    EXPECT_THAT(animals(), ElementsAre("ACH02 10 H", "ACW02 1 -", "ACH01 1 -"));
+}
+
+class TutorialMonkey : public testing::TestWithParam<int> {};
+
+TEST_P(TutorialMonkey, CannotKeepItFromBeingFinished)
+{
+    Driver game({.seed = static_cast<std::uint64_t>(GetParam())});
+    game.enterTown();
+    Monkey monkey(game, GetParam());
+    const Lesson* closing = &*std::ranges::find(tutorialLessons(), "tuto_townup_7", &Lesson::step);
+    while (&presentLesson(game) < closing) {
+        const Lesson* before = &presentLesson(game);
+        const int inputs = game.state().screen == ScreenKey::kContest || before->step == "tuto_contest_4" ? 300 : 25;
+        for (int i = 0; i < inputs && &presentLesson(game) < closing; ++i)
+            monkey.play(1);
+        ASSERT_GE(&presentLesson(game), before);
+        if (&presentLesson(game) == before)
+            answerLesson(game);
+    }
+    finishTutorial(game);
+    expectFinishedTown(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialMonkey, testing::Values(1, 2));
+
+} // namespace
+} // namespace mirrowen::test
