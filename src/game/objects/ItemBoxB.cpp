@@ -19,7 +19,7 @@ struct Layout {
 // clang-format off
 constexpr std::array<Layout, 4> kLayouts{{
     // animal   item
-    {50, 1.3,   -13, 1.3,  30}, // TYPE_NEW
+    {50, 1.3,   -13, 1.6,  30}, // TYPE_NEW
     {50, 1.2,     0, 1,    22}, // TYPE_EVOL
     { 0, 1,      -5, 1.2,  20}, // TYPE_ITEM
     {40, 1,       0, 1,    21}, // TYPE_COLLECT

@@ -55,8 +55,8 @@ constexpr Placement kChoiceBox{350, 212};
 constexpr Placement kPlus{240, 212, Anchor::Centre};
 constexpr Placement kStatus{50, 296};
 constexpr Placement kInstruction{240, 372, Anchor::Centre};
-constexpr Size kInstructionBox{396, 60};
-constexpr double kInstructionSize = 16;
+constexpr Size kInstructionBox{380, 60};
+constexpr double kInstructionSize = 15;
 
 constexpr int kBoxCount = InGameConst::SLOT_NUM_MAX - 1;
 constexpr Point kSecondBox = spots::inLowPopup(spots::kEvolChoice1).centre();
@@ -290,7 +290,7 @@ void PopEvol::afterAni()
 
     for (const auto& box : {targetBox_, choiceBox_}) {
         box->chkMarkVisible(false);
-        box->tween(kWhitenTime).brightness(1).ease(Ease::CubicIn);
+        box->tween(kWhitenTime).brightness(1).ease(Ease::CircIn);
     }
     veil_->setVisible(true);
     veil_->setAlpha(0);

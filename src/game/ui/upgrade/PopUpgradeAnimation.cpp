@@ -31,9 +31,8 @@ void PopUpgrade::startAnimation(int materialCount, int oldLv)
     // These two lie above the cover, and what the strip shows is no longer the player's to choose.
     strip_->destroy();
     strip_->setTouchable(false);
-    orderObj_->init(order_); // closes its drop-down
     orderObj_->hide();
-    orderObj_->tween(kDarkenTime).brightness(-kCoverOpacity);
+    orderObj_->tween(kDarkenTime).alpha(0);
 
     cover_->setVisible(true);
     cover_->tween(kDarkenTime).alpha(kCoverOpacity);
@@ -77,7 +76,7 @@ void PopUpgrade::stepLevel(int shownLv)
 void PopUpgrade::finishAnimation()
 {
     cover_->tween(kBrightenTime).alpha(0).onComplete([this] { cover_->setVisible(false); });
-    orderObj_->tween(kBrightenTime).brightness(0);
+    orderObj_->tween(kBrightenTime).alpha(1);
     startChoosing();
     game_.getCustomPopup<PopAnimalInfo>().afterUpgItemInfo();
 }
@@ -89,7 +88,7 @@ void PopUpgrade::resetAnimation()
     cover_->setAlpha(0);
     cover_->setVisible(false);
     orderObj_->cancelTweens();
-    orderObj_->setBrightness(0);
+    orderObj_->setAlpha(1);
 }
 
 } // namespace mirrowen
