@@ -29,6 +29,7 @@ void benchmarkTown(Report& report, Driver& game);
 void benchmarkManagement(Report& report, Driver& game);
 void benchmarkRanking(Report& report, Driver& game);
 void benchmarkFever(Report& report, Driver& game);
+void benchmarkReveal(Report& report, Driver& game);
 void benchmarkMatch(Report& report, Driver& game);
 void benchmarkRace(Report& report, Driver& game);
 void benchmarkShop(Report& report, Driver& game);
@@ -39,9 +40,10 @@ struct GameScene {
 };
 
 inline constexpr GameScene kGameScenes[] = {
-    {"town", benchmarkTown},   {"management", benchmarkManagement}, {"ranking", benchmarkRanking},
-    {"fever", benchmarkFever}, {"match", benchmarkMatch},           {"race", benchmarkRace},
-    {"shop", benchmarkShop},
+    {"town", benchmarkTown},       {"management", benchmarkManagement},
+    {"ranking", benchmarkRanking}, {"fever", benchmarkFever},
+    {"reveal", benchmarkReveal},   {"match", benchmarkMatch},
+    {"race", benchmarkRace},       {"shop", benchmarkShop},
 };
 
 } // namespace mirrowen::test

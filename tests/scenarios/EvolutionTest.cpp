@@ -29,7 +29,7 @@ TEST(Evolution, TakesAMaterialAndGoldOrRubiesAlone)
     inAnotherRun([&] {
         Driver game({.start = Start::Developed, .data = data.path()});
         enterCage(game, 0);
-        const AnimalPtr animal = openEvolution(game, "ACH02");
+        openEvolution(game, "ACH02");
         EXPECT_EQ(game.find("evolveForGold")->stageBounds(), spots::kEvolButton);
         EXPECT_EQ(game.find("evolChoice1")->stageBounds().centre(), spots::kEvolChoice1.centre());
         EXPECT_EQ(dynamic_cast<ItemBoxS&>(*game.find("evolChoice1")).getAnimalData(), stored("ACW01"));
@@ -61,7 +61,7 @@ TEST(Evolution, TakesAMaterialAndGoldOrRubiesAlone)
                   std::to_string(AnimalMgr::getAnimalStatForLv("ACH02", 11).power));
         game.click("revealOk");
 
-        enterCage(game, 1);
+        switchToCage(game, 1);
         stored("ABH02")->favF = true;
         openEvolution(game, "ABL01");
         EXPECT_FALSE(game.find("evolChoice1")) << "a favourite is no material";
@@ -76,13 +76,13 @@ TEST(Evolution, TakesAMaterialAndGoldOrRubiesAlone)
     EXPECT_TRUE(stored("ABH02"));
     enterCage(game, 0);
     EXPECT_EQ(cageAnimal("ACH02").getAnimalData()->lv(), 11);
-    enterCage(game, 1);
+    switchToCage(game, 1);
     EXPECT_EQ(cageAnimal("ABL01").getAnimalData()->lv(), 21);
 }
 
 TEST(Evolution, NeedsTheWholePriceAndOutlastsAShopOpenedDuringItsEffect)
 {
-    Driver game({.start = Start::Developed, .account = {.gold = 599, .rubies = 0}});
+    Driver game({.start = Start::Developed, .account = {.rubies = 0}});
     enterCage(game, 1);
     openEvolution(game, "ABL01");
     game.requests();
@@ -92,8 +92,9 @@ TEST(Evolution, NeedsTheWholePriceAndOutlastsAShopOpenedDuringItsEffect)
     game.click("messageOk");
     game.click("closeButton");
 
-    enterCage(game, 0);
+    switchToCage(game, 0);
     const AnimalPtr animal = openEvolution(game, "ACH02");
+    DataMgr::getInstance().incUserGold(599 - game.state().gold);
     game.click("evolChoice1");
     game.click("evolveForGold");
     EXPECT_EQ(game.state().message, "not_enough_gold_charge");

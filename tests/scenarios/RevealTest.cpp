@@ -10,7 +10,6 @@
 #include "game/main/Const.h"
 #include "game/main/Game.h"
 #include "game/manager/SoundNames.h"
-#include "game/net/ConnectMgr.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/PopNewInfo.h"
 #include "support/Driver.h"
@@ -52,7 +51,9 @@ TEST(Reveal, ADrawOpensItsBoxOnceAndShowsACardForEachResult)
     for (const Draw& draw : kDraws) {
         SCOPED_TRACE(testing::Message() << draw.tab << draw.offer);
         game.forgetSounds();
-        ConnectMgr::getInstance().drawItem(draw.tab, draw.offer);
+        game.game().showCustomPopup(draw.tab);
+        game.click("buyButton" + std::to_string(draw.offer));
+        game.tap("messageOk");
         game.wait(0.5);
         EXPECT_EQ(lookOf(game, draw.box, "box"), draw.look);
         EXPECT_EQ(lookOf(game, draw.box, "box_cover"), draw.look);
@@ -61,7 +62,8 @@ TEST(Reveal, ADrawOpensItsBoxOnceAndShowsACardForEachResult)
 
         int cards = 0;
         while (game.isOpen("PopNewInfo")) {
-            game.await("a card", [&] { return game.find("revealFlash") != nullptr; }, 1.5);
+            game.await(
+                "a card", [&] { return game.find("revealFlash") != nullptr; }, 1.5);
             EXPECT_FALSE(game.find(draw.box));
             EXPECT_TRUE(game.find(draw.title));
             EXPECT_EQ(game.find("revealName") != nullptr, draw.tab == Const::SHOP_ANIMAL);
@@ -120,6 +122,7 @@ TEST(Reveal, SharesItsCardAndEndsWithTheQuestsAndTheWaitingMessage)
     ASSERT_EQ(game.desktop.shares.size(), 1U);
     EXPECT_THAT(game.desktop.shares[0].text, testing::HasSubstr("Tester obtained new items! My Mirrowen!"));
     EXPECT_TRUE(game.desktop.shares[0].picture);
+    game.closeStandIn();
     game.click("revealOk");
     EXPECT_TRUE(game.findByText("Achieve Quest"));
     EXPECT_EQ(game.state().message, "item_max_level");

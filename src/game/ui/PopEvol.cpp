@@ -318,7 +318,7 @@ void PopEvol::endEffect()
     const AnimalPtr evolved = std::exchange(evolving_, nullptr);
     AnimationClock::shared().remove(*effect_);
     game_.showCustomPopup(PopNewInfo::EVOL_ANIMAL, AnimalList{evolved});
-    if (auto* sprite = dynamic_cast<AnimalAni*>(AnimalMgr::getInstance().getAnimalAniAsData(*evolved).get()))
+    if (auto* sprite = AnimalAni::of(AnimalMgr::getInstance().getAnimalAniAsData(*evolved)))
         sprite->afterEvol();
     playSound(Sounds::SOUND_EVOL_3);
     hide();
