@@ -143,8 +143,10 @@ TEST(Manage, TheListsFollowTheCageTheModeAndTheOrder)
     game.click("itemTab");
     EXPECT_EQ(textOf(game, "slotCount"), "15/30");
     EXPECT_TRUE(box(game, "grid", 30).getLock());
+    EXPECT_FALSE(game.find("cagedMark0001"));
     game.click("animalTab");
     EXPECT_EQ(box(game, "grid", 35).background(), ItemBoxS::BG_IN_USE);
+    EXPECT_TRUE(game.find("cagedMark0001"));
 
     // The drags begin between two columns, and select nothing.
     for (int drag = 0; drag < 8; ++drag)

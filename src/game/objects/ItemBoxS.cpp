@@ -16,6 +16,7 @@ constexpr Placement kCheckPlace{-28, 28};
 constexpr Placement kFavouritePlace{30, -29};
 constexpr Placement kNewPlace{22, -34};
 constexpr Placement kEquippedPlace{14, -30};
+constexpr Placement kCagedPlace{0, 25};
 
 } // namespace
 
@@ -27,6 +28,7 @@ ItemBoxS::ItemBoxS()
     itemPicture_->setScale(kItemScale);
     coin_ = add<Mark>(atlas, "coinObjS");
     level_ = place<LevelMark>(kItemLevelPlace, atlas, "levelMarkS", NumObj::SWS, NumObj::LEFT);
+    caged_ = place<Mark>(kCagedPlace, atlas, "cagedMark");
     addMarks();
     chkMark_ = place<Mark>(kCheckPlace, atlas, "chkMarkS");
     favourite_ = place<Mark>(kFavouritePlace, atlas, "lockMark");
@@ -87,6 +89,7 @@ void ItemBoxS::selectItem(bool selected)
 
 void ItemBoxS::chkEqp(const AnimalPtr& animal)
 {
+    caged_->showIf(background() == BG_IN_USE, static_cast<int>(MainConfig::LANG));
     if (!item_) {
         showEquipped(background() == BG_IN_USE);
         return;

@@ -45,6 +45,7 @@ private:
     Ref<Mark> favourite_;
     Ref<Mark> new_;
     Ref<Mark> equipped_;
+    Ref<Mark> caged_; // says why a slot that shows no animal is taken, also while the equipped mark blinks off
 };
 
 } // namespace mirrowen
