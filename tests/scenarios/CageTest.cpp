@@ -271,6 +271,40 @@ TEST(Cage, GoldAddsUpAcrossASlideLeavingAndQuitting)
     EXPECT_FALSE(game.find("charGetPop0000"));
 }
 
+TEST(Cage, TheExitDialogCreditsCoinsAndPelletsInPlay)
+{
+    Driver game({.start = Start::Developed});
+    enterCage(game, 0);
+    const auto before = game.state();
+    FarmSpMgr::getInstance().makeCoin(80, kStageCentre);
+    game.wait(1.5);
+    FarmSpMgr::getInstance().makeFeed(600, kStageCentre);
+    game.back();
+    game.tap("exitOk");
+
+    ASSERT_TRUE(game.desktop.quitRequested());
+    const auto saved = SaveMgr::getInstance().loadUserdataLocal().value();
+    EXPECT_EQ(saved.gold, before.gold + 80);
+    EXPECT_EQ(saved.feed, before.feed + 600);
+}
+
+TEST(Cage, RudolphsNoseIsLitInEveryMoodOfOneTierOnly)
+{
+    Driver game({.start = Start::Developed});
+    enterCage(game, 2);
+    auto& rudolph = game.find("InFarm")->add<AnimalBody>("AAW01", AnimalBody::Age::Adult);
+    const Bone& nose = rudolph.childArmature("face").bone("nose");
+    for (const int skin : {5, 6, 7}) {
+        rudolph.dress(skin, 0);
+        const std::string resting = "e" + std::to_string(skin);
+        for (const char* mood : {resting.c_str(), "good", "sleep", "bad", "ang", "eat"}) {
+            rudolph.showEyes(mood);
+            game.wait(0.1);
+            EXPECT_EQ(nose.picture() && nose.alpha() > 0, skin == 6) << skin << ' ' << mood;
+        }
+    }
+}
+
 TEST(Cage, TheSceneFollowsMovesAndEvolutions)
 {
     Driver game({.start = Start::Developed});

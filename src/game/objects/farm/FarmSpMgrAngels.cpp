@@ -27,6 +27,7 @@ constexpr double kGoldOfferChance = 0.3;
 template <class Callback>
 void sendAcross(AngelObj& angel, const Owner& owner, Callback caught)
 {
+    angel.touched.disconnect(owner); // it may have crossed untouched before
     angel.onTouch(owner, [&angel, &owner, caught](const TouchEvent& event) {
         if (!event.began())
             return;
