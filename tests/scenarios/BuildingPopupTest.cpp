@@ -39,14 +39,6 @@ void upgrade(Driver& game)
     confirm(game, "upg_townobj");
 }
 
-// The plots are then as the server has them.
-void logInAgain(Driver& game)
-{
-    game.game().gotoIntro();
-    game.awaitScreen("intro");
-    game.enterTown();
-}
-
 TEST(BuildingPopup, ACageIsBoughtUpgradedAndRemoved)
 {
     Driver game({.start = Start::Developed});
@@ -168,6 +160,23 @@ TEST(BuildingPopup, ADecorationIsUpgradedButNotTheRubyOne)
     EXPECT_EQ(pose(game), "D21");
     EXPECT_EQ(game.findByText("20ruby")->shownText(), "20ruby acquisition potential") << "ready, so no countdown";
     EXPECT_FALSE(game.find("upgradeButton"));
+}
+
+TEST(BuildingPopup, TheLastCageIsKept)
+{
+    Driver game({.start = Start::Developed});
+    for (const TownPtr& plot : TownMgr::getInstance().getFarmDataAll())
+        if (plot.get() != &cage(6))
+            plot->setLv(0);
+    tapPlot(game, "F6");
+    game.requests();
+
+    game.click("rightArrow");
+    EXPECT_EQ(game.find("cageNumber")->shownText(), "7") << "there is no other to step to";
+    game.click("removeButton");
+    confirm(game, "sell_last_farm");
+    EXPECT_EQ(game.state().message, "");
+    EXPECT_THAT(game.requests(), IsEmpty());
 }
 
 TEST(BuildingPopup, ASmallPoorTownIsRefused)

@@ -4,6 +4,7 @@
 #include "game/gameManager/FriMgr.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/gameManager/TownData.h"
+#include "game/objects/town/TownObj.h"
 #include "game/screens/InTown.h"
 #include "support/TownPlay.h"
 
@@ -57,6 +58,30 @@ TEST(FriendTown, AVisitorHelpsTwoCagesAndIsPaidForEach)
     tapPlot(game, "S0");
     EXPECT_THAT(game.requestFlags(), IsEmpty());
     EXPECT_THAT(game.state().popups, IsEmpty());
+}
+
+TEST(FriendTown, OneBubbleOffersAVideoForHearts)
+{
+    Driver game({.start = Start::Developed});
+    const auto hearts = game.state().heart;
+    game.random.always(0.01); // every cage would offer it
+    visitNextTown(game);
+    const auto isOffer = [](const StageDriver::Entry& entry) { return entry.node->frameName() == "popIcon0011"; };
+    ASSERT_EQ(std::ranges::count_if(game.tree(), isOffer), 1);
+    const TownData& cage = *dynamic_cast<TownObj&>(*game.find("popIcon0011")->parent()->parent()).townData();
+
+    tapBubble(game, fmt::format("F{}", cage.type_idx));
+    EXPECT_EQ(game.state().message, "ready_video_h");
+    EXPECT_FALSE(game.find("popIcon0011"));
+    game.click("messageOk");
+    game.watchVideo();
+    EXPECT_EQ(game.state().message, "ad_reward_h");
+    game.click("messageOk");
+    EXPECT_GT(game.state().heart, hearts);
+
+    game.click("homeButton");
+    game.awaitScreen("town");
+    EXPECT_EQ(game.find("heartCount")->shownText(), std::to_string(game.state().heart));
 }
 
 TEST(FriendTown, AVisitorLikesUnlikesMovesOnAndGoesHome)

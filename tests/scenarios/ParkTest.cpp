@@ -1,10 +1,8 @@
 // Walks in the park, and the rise of the town's level that their experience can bring.
 #include "engine/skeleton/Armature.h"
-#include "game/gameManager/AnimalData.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/TownMgr.h"
 #include "game/main/Const.h"
-#include "game/objects/ItemBoxA.h"
 #include "game/objects/PriceTag.h"
 #include "game/objects/ani/ParkAnimalAni.h"
 #include "game/ui/PopPark.h"
@@ -102,12 +100,39 @@ TEST(Park, ThePriceFollowsTheSelectedBoxThroughASort)
     game.click("startButton");
     EXPECT_EQ(game.state().gold, 0);
     EXPECT_GT(DataMgr::getInstance().chkParkTime(0), 0);
+}
 
-    ASSERT_TRUE(game.find("endRestButton"));
-    const AnimalPtr busy = dynamic_cast<ItemBoxA&>(*game.find("parkBox0")).getAnimalData();
-    game.game().getCustomPopup<PopPark>().actRemoveLimitContest(busy->idx);
+TEST(Park, RubiesFreeAWalkerForASecondCourseAndTheBubbleStaysUntilBothHavePaid)
+{
+    Driver game({.start = Start::Developed});
+    const auto rubies = game.state().ruby;
+    tapPlot(game, "P0");
+    game.click("parkBox0");
+    game.click("startButton");
+    game.click("endRestButton");
+    EXPECT_EQ(game.state().message, "contest_remove_limit");
+    game.click("messageOk");
+    EXPECT_EQ(game.state().ruby, rubies - 2);
     EXPECT_FALSE(game.find("endRestButton"));
     EXPECT_GT(DataMgr::getInstance().chkParkTime(0), 0) << "ending the rest does not end the walk";
+
+    game.click("course1");
+    game.click("startButton");
+    logInAgain(game);
+    game.wait(1.1);
+    EXPECT_FALSE(hasBubble(game, "P0"));
+
+    game.skip(600);
+    for (const char* course : {"course1", "course0"}) {
+        tapBubble(game, "P0");
+        game.click(course);
+        game.click("parkWalker");
+        EXPECT_EQ(game.state().message, "ret_park_msg") << course;
+        game.click("messageOk");
+        game.click("closeButton");
+        game.wait(1.1);
+    }
+    EXPECT_FALSE(hasBubble(game, "P0"));
 }
 
 TEST(Park, AWalkerThatThisGameDoesNotKnowHasAStandBy)

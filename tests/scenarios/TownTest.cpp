@@ -3,10 +3,12 @@
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/FeedMgr.h"
 #include "game/gameManager/FreeMgr.h"
+#include "game/gameManager/ItemMgr.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/gameManager/TownMgr.h"
 #include "game/objects/town/BuildingLook.h"
 #include "game/screens/InTown.h"
+#include "game/util/QorUtil.h"
 #include "support/AnotherRun.h"
 #include "support/TownPlay.h"
 
@@ -51,13 +53,6 @@ void pinch(Driver& game, Point centre, double fromSpan, double toSpan)
 std::size_t countShown(const Driver& game, std::string_view name)
 {
     return std::ranges::count(game.tree(), name, [](const auto& entry) { return entry.node->name(); });
-}
-
-void logInAgain(Driver& game)
-{
-    game.game().gotoIntro();
-    game.awaitScreen("intro");
-    game.enterTown();
 }
 
 TEST(Town, TheMapIsDraggedPinchedAndWheeledWithinItsGround)
@@ -276,6 +271,54 @@ TEST(Town, NoticesAndAttendanceComeOnceForEachAccount)
     SaveMgr::getInstance().resetCustnoLocal();
     logInAgain(game);
     expectGreeting();
+}
+
+TEST(Town, GiftsAreOfferedInTurnAndGivenOnce)
+{
+    const std::vector<server::Notice> notices{
+        {.type = "sp_item_1", .textOther = "An item for you", .data = "Y"},
+        {.type = "sp_anim_1", .textOther = "Withdrawn", .data = "N"},
+        {.type = "sp_anim_1", .textOther = "An animal for you", .data = "Y"},
+    };
+    Driver game({.start = Start::Developed, .config = {.notices = notices}});
+    const auto owned = [] {
+        return std::pair(AnimalMgr::getInstance().().size(),
+                         ItemMgr::getInstance().getItemDataAll().size());
+    };
+    const auto [animals, items] = owned();
+
+    for (const char* offer : {"An animal for you", "An item for you"}) {
+        game.await(offer, [&] { return game.findByText(offer); });
+        game.click("messageOk");
+        EXPECT_EQ(game.state().message, "") << "nothing covers the gift while it is revealed";
+        game.click("revealOk");
+    }
+    EXPECT_EQ(game.state().message, "");
+
+    logInAgain(game);
+    EXPECT_EQ(owned(), std::pair(animals + 1, items + 1));
+}
+
+TEST(Town, TheCamerasPictureShowsTheTownWithoutTheBar)
+{
+    Driver game({.start = Start::Developed});
+    const Bitmap screen = QorUtil::StageCapture();
+    const Point badge = game.find("townLevelButton")->stageBounds().centre();
+    const Point menu = game.find("menuButton")->stageBounds().centre();
+    game.click("cameraButton");
+    game.click("saveButton");
+    ASSERT_EQ(game.desktop.pictures.size(), 1U);
+    const auto picture = Bitmap::decode(game.desktop.pictures.begin()->second);
+    ASSERT_TRUE(picture);
+
+    const auto asOnScreen = [&](Point point) {
+        const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+        return picture->at(x, y) == screen.at(x, y);
+    };
+    EXPECT_TRUE(asOnScreen(menu));
+    EXPECT_FALSE(asOnScreen(badge));
+    EXPECT_TRUE(game.find("townLevelButton")) << "the bar is back";
+    EXPECT_FALSE(game.find("topTitleMark0001"));
 }
 
 TEST(Town, TheTopBarCountsToTheNewestAmountAndFillsItsBadge)

@@ -62,4 +62,11 @@ void openMenuEntry(Driver& game, std::string_view entry)
     game.click(entry);
 }
 
+void logInAgain(Driver& game)
+{
+    game.game().gotoIntro();
+    game.awaitScreen("intro");
+    game.enterTown();
+}
+
 } // namespace mirrowen::test

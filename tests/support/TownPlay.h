@@ -21,4 +21,7 @@ void tapBubble(Driver& game, std::string_view plot);
 // The "shopButton" is always on show, and needs no menu.
 void openMenuEntry(Driver& game, std::string_view entry);
 
+// By way of the title screen. The town is then as the server has it.
+void logInAgain(Driver& game);
+
 } // namespace mirrowen::test
