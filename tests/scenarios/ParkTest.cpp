@@ -71,7 +71,9 @@ TEST(Park, AWalkFromItsStartToItsRewardRaisesTheTown)
     game.wait(0.6);
     EXPECT_EQ(walker(game)->aniType(), "d");
     EXPECT_TRUE(game.find("parkComplete0000") && game.find("parkAnimalPop0000"));
-    game.click("parkWalker");
+    const Rect gift = game.find("parkAnimalPop0000")->stageBounds();
+    game.tap(Point{gift.centre().x, gift.y + 10}); // where it stands out of the scene
+    game.wait(0.5);
     EXPECT_THAT(game.requestFlags(), Contains("get_park_reward"));
     EXPECT_EQ(game.state().message, "ret_park_msg");
     EXPECT_EQ(player.chkParkTime(0), DataMgr::kNoWalk);

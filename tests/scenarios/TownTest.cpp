@@ -282,8 +282,7 @@ TEST(Town, GiftsAreOfferedInTurnAndGivenOnce)
     };
     Driver game({.start = Start::Developed, .config = {.notices = notices}});
     const auto owned = [] {
-        return std::pair(AnimalMgr::getInstance().().size(),
-                         ItemMgr::getInstance().getItemDataAll().size());
+        return std::pair(AnimalMgr::getInstance().getAnimalNum(), ItemMgr::getInstance().getItemDataAll().size());
     };
     const auto [animals, items] = owned();
 

@@ -46,7 +46,7 @@ constexpr Rect kRowWindow{-42, -50, 400, 100}; // about the first box's centre
 constexpr Rect kRowWell{24, 468, 432, 98};
 constexpr Placement kRowCaption{26, 449, Anchor::Left};
 constexpr Placement kSortControl{344, 431};
-constexpr Rect kDescription{40, 576, 400, 44};
+constexpr Rect kDescription{24, 576, 432, 44};
 constexpr Placement kPriceOnButton{180, 27};
 constexpr double kPriceRoom = 108;
 

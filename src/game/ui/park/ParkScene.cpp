@@ -21,7 +21,7 @@ constexpr double kWalkSpeed = 1; // units a frame
 constexpr double kEntranceDistance = 250;
 constexpr double kEntranceTime = 1;
 
-constexpr double kBubbleY = 38;
+constexpr double kBubbleY = 44;
 constexpr double kBubbleStartScale = 0.3;
 constexpr double kBubblePopTime = 0.2;
 
@@ -37,10 +37,12 @@ ParkScene::ParkScene() : window_(add())
 
     auto& touchArea = place<Quad>({BG_WIDTH / 2, 0, Anchor::Top}, kTouchWidth, kWindow.height, kWhite, 0);
     touchArea.setName("parkWalker");
-    touchArea.onTouch(*this, [this](const TouchEvent& event) {
+    const auto announce = [this](const TouchEvent& event) {
         if (event.began())
             walkerTouched.emit();
-    });
+    };
+    touchArea.onTouch(*this, announce);
+    bubble_->onTouch(*this, announce); // it reaches above the window
 }
 
 void ParkScene::showFree(int course)
