@@ -3,6 +3,7 @@
 #include "game/gameManager/AnimalMgr.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/ItemData.h"
+#include "game/gameManager/ListSearch.h"
 #include "game/gameManager/TownData.h"
 #include "game/main/Const.h"
 #include "game/net/ConnectMgr.h"
@@ -17,15 +18,6 @@ namespace {
 constexpr double kHeartBubbleChance = 0.05;
 constexpr double kHelpBubbleChance = 0.6;
 constexpr int kHelpBubbleLooks = Const::TOWN_POP_HELP4 - Const::TOWN_POP_HELP1 + 1;
-
-template <class Record>
-std::shared_ptr<Record> findByIdx(const std::vector<std::shared_ptr<Record>>& records, int idx)
-{
-    for (const auto& record : records)
-        if (record->idx == idx)
-            return record;
-    return nullptr;
-}
 
 } // namespace
 
@@ -60,22 +52,19 @@ void FriMgr::setTempFriData(FriData player, Town town)
 
 TownPtr FriMgr::getTownDataIdx(int idx) const
 {
-    return findByIdx(town_.plots, idx);
+    return withIdx(town_.plots, idx);
 }
 
 AnimalList FriMgr::getFarmAnimalData(int farmIdx) const
 {
-    AnimalList residents;
-    for (const AnimalPtr& animal : town_.animals)
-        if (animal->farmIdx() == farmIdx)
-            residents.push_back(animal);
+    auto residents = allOf(town_.animals, [farmIdx](const AnimalData& animal) { return animal.farmIdx() == farmIdx; });
     AnimalMgr::setOrder(residents, Const::ORDER_LEVEL_DN);
     return residents;
 }
 
 ItemPtr FriMgr::getItemDataAsIdx(int idx) const
 {
-    return idx == 0 ? nullptr : findByIdx(town_.items, idx);
+    return idx == 0 ? nullptr : withIdx(town_.items, idx);
 }
 
 std::optional<int> FriMgr::chkFriPop(int animalCount, std::string_view help)

@@ -18,7 +18,7 @@ struct UserInfo {
     std::string thumb;
     std::int64_t ruby = 0;
     int heart = 0;
-    std::int64_t user_gold = 0; // as last reported; only a continued account starts from them
+    std::int64_t user_gold = 0; // as last reported; used when continuing, or when the device has no record
     std::int64_t user_feed = 0;
     std::int64_t upgold = 0; // credited by the server and not yet added on the device
     std::int64_t upfeed = 0;

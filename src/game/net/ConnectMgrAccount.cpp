@@ -2,6 +2,7 @@
 #include "game/gameManager/AnimalMgr.h"
 #include "game/gameManager/BoardMgr.h"
 #include "game/gameManager/DataMgr.h"
+#include "game/gameManager/FeedMgr.h"
 #include "game/gameManager/FreeMgr.h"
 #include "game/gameManager/ItemMgr.h"
 #include "game/gameManager/QuestMgr.h"
@@ -100,8 +101,10 @@ void enterGame(std::string_view flag, const std::string& custno, const Reply& re
         kCannotStart();
         return;
     }
-    if (reply["user_info"]["reset_flag"].text() == "Y")
+    if (reply["user_info"]["reset_flag"].text() == "Y") {
         SaveMgr::getInstance().resetAllLocal();
+        FeedMgr::getInstance().reset(); // they are in memory too, if the account was played earlier in this run
+    }
     // A number stored any sooner would make the next start a plain load, which finds no gold or feed on the device.
     if (flag == kContinueGameInfo)
         storeCustno(custno);

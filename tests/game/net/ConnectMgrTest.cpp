@@ -2,6 +2,7 @@
 #include "game/gameManager/AnimalMgr.h"
 #include "game/gameManager/BoardMgr.h"
 #include "game/gameManager/DataMgr.h"
+#include "game/gameManager/FeedMgr.h"
 #include "game/gameManager/ItemMgr.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/net/Hosts.h"
@@ -52,10 +53,12 @@ TEST_F(ServerLink, AFirstStartLeadsFromTheVersionCheckIntoTheTown)
 TEST_F(ServerLink, TheResetFlagWipesTheFilesBeforeTheyAreRead)
 {
     logIn();
+    FeedMgr::getInstance().setSaveObj(FeedSave{.fs = "0,0", .fe = "0,0", .mi = "0,0", .md = "5700,0"});
     client().getGameInfo();
     answer("TRUE", "{'user_info':{'reset_flag':'Y','upgold':30},'town_list':[]}");
     EXPECT_EQ(screens.takeCalls(), "goGame");
     EXPECT_EQ(DataMgr::getInstance().userGold(), 30);
+    EXPECT_EQ(FeedMgr::getInstance().getSaveObj().md, "0,0");
 }
 
 TEST_F(ServerLink, ATransferredNumberIsStoredOnlyWithItsGameInfo)
