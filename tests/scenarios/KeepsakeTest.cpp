@@ -4,6 +4,7 @@
 #include "platform/Bitmap.h"
 #include "support/TownPlay.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace mirrowen::test {

@@ -7,6 +7,7 @@
 #include "support/CageVisit.h"
 #include "support/TownPlay.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace mirrowen::test {

@@ -38,8 +38,8 @@ constexpr double kBoxScale = 0.93;
 constexpr Point kTotalPlace{28, 618};
 constexpr Rect kCount{328, 623, 116, 32};
 
-constexpr Rect kListPanel{72, 178, 286, 241};
-constexpr Rect kListWindow{90, 196, 250, 200};
+constexpr Rect kListPanel{97, 178, 286, 241};
+constexpr Rect kListWindow{115, 196, 250, 200};
 constexpr double kEntryHeight = 50;
 
 enum ArrowFrame { kListOpen, kListClosed };

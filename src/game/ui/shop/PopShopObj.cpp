@@ -18,7 +18,7 @@ namespace mirrowen {
 
 namespace {
 
-constexpr Point kBadgeCentre{25, 24};
+constexpr Point kBadgeCentre{31, 18};
 constexpr int kMostCouponsShown = 99;
 
 // On the button. The faces' pictures are as large as the button.

@@ -11,9 +11,9 @@ namespace mirrowen {
 
 namespace {
 
-constexpr Point kPictureCentre{50, 61};
-constexpr Rect kTitle{93, 13, 130, 26};
-constexpr Rect kDescription{98, 50, 120, 60};
+constexpr Point kPictureCentre{47, 61};
+constexpr Rect kTitle{90, 13, 130, 26};
+constexpr Rect kDescription{95, 50, 120, 60};
 constexpr Point kPriceCentre{102, 22};
 constexpr double kPriceRoom = 170;
 
