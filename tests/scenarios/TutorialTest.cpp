@@ -170,10 +170,8 @@ TEST(Tutorial, IsPlayedAgainAfterEachAccountReset)
         game.enterTown();
         playWithChecks(game);
         expectFinishedTown(game);
-        for (int presses = 0; presses < 10 && !game.reach(*game.find("settingsButton")); ++presses) {
-            game.tap(kStageCentre);
-            game.wait(1);
-        }
+        game.await("the attendance board", [&] { return game.isOpen("PopAttend"); });
+        game.click("closeButton");
     }
 }
 

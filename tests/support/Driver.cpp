@@ -17,7 +17,8 @@ constexpr double kSettleTime = 0.5;
 
 } // namespace
 
-Driver::Driver(const DriverOptions& options) : DriverRig(options), StageDriver(engine, clock)
+Driver::Driver(const DriverOptions& options)
+    : DriverRig(options), StageDriver(engine, clock), keepAttendance_(options.keepAttendance)
 {
     if (options.start == Start::Developed)
         enterTown();
@@ -100,6 +101,8 @@ void Driver::enterTown()
     else
         tap(find("continueButton") ? "continueButton" : "newGameButton");
     awaitScreen(ScreenKey::kTown);
+    if (!keepAttendance_ && isOpen("PopAttend"))
+        tap(*game().childByName("PopAttend")->childByName("closeButton"));
 }
 
 void Driver::watchVideo()

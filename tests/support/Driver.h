@@ -39,6 +39,7 @@ public:
     void click(std::string_view name);
 
     // From the launch logo or the title screen, by whichever way in the title screen offers.
+    // It closes the attendance board, unless the options keep it.
     void enterTown();
 
     // Each waits for a rewarded video to open. The first watches it out and lets the reward arrive.
@@ -65,6 +66,7 @@ public:
     std::vector<std::string> overflowingTexts() const;
 
 private:
+    bool keepAttendance_;
     Main main_;
 };
 

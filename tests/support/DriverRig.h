@@ -22,10 +22,11 @@ struct DriverOptions {
     Start start = Start::New;
     std::string lang = "en";
     std::uint64_t seed = 1;
-    std::filesystem::path data; // empty: a temporary folder
-    std::string server;         // empty: a local one, with its accounts in the data folder
-    server::Config config;      // of the local one
-    DevelopedAccount account;   // for Start::Developed; a data folder that has accounts already keeps those
+    std::filesystem::path data;  // empty: a temporary folder
+    std::string server;          // empty: a local one, with its accounts in the data folder
+    server::Config config;       // of the local one
+    DevelopedAccount account;    // for Start::Developed; a data folder that has accounts already keeps those
+    bool keepAttendance = false; // leave the board up that greets the first town entry of a run
 };
 
 class DriverRig {

@@ -125,7 +125,7 @@ void Game::addTopLayers()
     loadingCover_ = add<Quad>(kStageWidth, kStageHeight, kBlack, kCoverOpacity);
     loadingCover_->setName("loadingCover");
 
-    addLayer<PopAttend>("PopAttend").setPosition(kStageCentre);
+    addCentred<PopAttend>("PopAttend", kMiddle);
     addCentred<PopTownLv>("PopTownLv", kBelowTopBar);
     addLayer<TutorialSp>("TutorialSp");
     addLayer<TopMsgPop>("TopMsgPop").setX(kStageCentre.x);

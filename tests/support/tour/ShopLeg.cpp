@@ -1,3 +1,4 @@
+#include "game/ui/PopAttend.h"
 #include "support/Tour.h"
 #include "support/TownPlay.h"
 
@@ -29,6 +30,13 @@ const Tour::Leg kKeepsakes("keepsakes", [](Tour& tour, Driver& game) {
 
     game.click("cameraButton");
     tour.look("PopShare");
+    game.click("closeButton");
+});
+
+// The board shows once in a run, and the driver has closed it: the leg opens it in the server's place.
+const Tour::Leg kAttendance("attendance", [](Tour& tour, Driver& game) {
+    game.game().getCustomPopup<PopAttend>().init(3, 15, false);
+    tour.look("PopAttend");
     game.click("closeButton");
 });
 
