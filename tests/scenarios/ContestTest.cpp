@@ -302,7 +302,8 @@ TEST(Contest, TheTutorialsIsPlayedWithoutTheServer)
     EXPECT_EQ(text(game, "resultTotal"), "1");
     EXPECT_EQ(text(game, "resultPoints"), "(hidden)");
     EXPECT_EQ(text(game, "resultExp"), "11");
-    EXPECT_EQ(rankRow(game, 2), "0  0");
+    EXPECT_FALSE(game.find("resultRow1"));
+    EXPECT_TRUE(game.find("resultInvitation"));
     game.wait(0.2);
     EXPECT_FALSE(game.reach(*game.find("resultOk")));
     EXPECT_EQ(game.state().gold, gold - paid);

@@ -41,6 +41,8 @@ constexpr double kRewardY = 416;
 constexpr double kRewardIconRoom = 22;
 constexpr double kRewardIconSwell = 1.3;
 
+constexpr Placement kRankingPlace{27, 488};
+constexpr Rect kInvitation{216, 500, 226, 118};
 constexpr Point kClimbEnd{444, 468};
 constexpr double kClimbMarkX = 412; // before a climb of one digit
 constexpr double kClimbMarkStep = 10;
@@ -50,6 +52,7 @@ constexpr double kRowPhotoX = 128;
 constexpr Rect kRowNick{158, -14, 168, 28};
 constexpr double kRowPointsEnd = 442;
 constexpr double kNickSize = 19;
+constexpr double kInvitationSize = 20;
 
 // Seconds from the opening.
 constexpr double kPointsAt = 0.4;
@@ -64,6 +67,10 @@ constexpr double kIconTime = 0.3;
 constexpr TrText kShareText{"{} 님이 동물대회에서 {} 점을 기록했습니다!! 마이 미로웬!",
                             "{} has recorded {} points in the animal contest!! My Mirrowen!",
                             "{} 様が動物大会で {} 点を記録しました!! My Mirrowen!"};
+
+constexpr TrText kInvitationText{"이번엔 연습 경기예요.\n다음 대회부터\n랭킹에 도전해 보세요!",
+                                 "That was a warm-up!\nYour next contest\ncounts for the ranking.",
+                                 "今回は練習試合です。\n次の大会から\nランキングに挑戦！"};
 
 struct RewardLook {
     std::string_view name;
@@ -149,6 +156,25 @@ void addClimb(Node& sheet, int climb)
         .setNum(climb);
 }
 
+void addRanking(Node& sheet, const ContestStanding& standing, const ContestOwner& player)
+{
+    sheet.place<Image>(kRankingPlace, picture("resultRowCards0000"));
+    const auto rows = neighbourRows(standing, player);
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        addRankRow(sheet, index, standing.afterrank + static_cast<int>(index) - 1, rows[index]);
+    if (standing.nowrank > standing.afterrank)
+        addClimb(sheet, standing.nowrank - standing.afterrank);
+}
+
+void addInvitation(Node& sheet)
+{
+    sheet.place<Image>(kRankingPlace, picture("resultPodium0000"));
+    sheet
+        .place<TextField>({kInvitation.x, kInvitation.y}, kInvitation.width, kInvitation.height, kInvitationText.str(),
+                          boldText(kInvitationSize))
+        .setName("resultInvitation");
+}
+
 } // namespace
 
 PopResult::PopResult(Game& game, InContest& screen) : Layer(game), screen_(screen)
@@ -190,7 +216,10 @@ void PopResult::buildContents()
     addRewards();
     for (int side = 0; side < kSides; ++side)
         addColumn(side);
-    addRanking();
+    if (result_.standing)
+        addRanking(*sheet_, *result_.standing, result_.owners[kOwnSide]);
+    else
+        addInvitation(*sheet_);
 
     buttons_ = add();
     buttons_->setTouchable(false);
@@ -236,18 +265,6 @@ void PopResult::addRewards()
     addReward(*sheet_, kGold, result_.earned.gold);
     addReward(*sheet_, kExp, result_.earned.exp);
     addReward(*sheet_, kRubies, result_.earned.ruby);
-}
-
-void PopResult::addRanking()
-{
-    const ContestStanding standing = result_.standing.value_or(ContestStanding{});
-    const auto rows = neighbourRows(standing, result_.owners[kOwnSide]);
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const int place = standing.afterrank + static_cast<int>(index) - 1;
-        addRankRow(*sheet_, index, result_.standing ? place : 0, rows[index]);
-    }
-    if (standing.nowrank > standing.afterrank)
-        addClimb(*sheet_, standing.nowrank - standing.afterrank);
 }
 
 void PopResult::checkQuest() const

@@ -30,7 +30,6 @@ private:
     void addColumn(int side);
     void addPoints();
     void addRewards();
-    void addRanking();
     void checkQuest() const;
     void endReveal();
     void hide();
