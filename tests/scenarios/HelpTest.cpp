@@ -2,6 +2,8 @@
 #include "game/main/Const.h"
 #include "game/ui/PopHelpObj.h"
 #include "game/util/ScrollSprite.h"
+#include "support/CageVisit.h"
+#include "support/GrowthPlay.h"
 #include "support/TownPlay.h"
 
 #include <gmock/gmock.h>
@@ -47,7 +49,7 @@ TEST(Help, EachHelpButtonOpensItsOwnTopic)
         expectHelpOn(game, topic);
         game.click("closeButton");
     }
-    for (const auto& [button, topic] : {std::pair{"rankButton", "rank"}, {"likeButton", "like"}}) {
+    for (const auto& [button, topic] : {std::pair{"rankButton", "rank"}, {"likeButton", "like"}, {"heartButton", "fri"}}) {
         game.click(button);
         expectHelpOn(game, topic);
         game.click("closeButton");
@@ -62,6 +64,13 @@ TEST(Help, EachHelpButtonOpensItsOwnTopic)
     game.click("itemTab");
     expectHelpOn(game, "imgr");
     game.click("closeButton");
+
+    enterCage(game, 1);
+    openEvolution(game, "ABL01");
+    expectHelpOn(game, "evol");
+    game.click("closeButton");
+    game.click("backButton");
+    game.awaitScreen("town");
 
     game.click("friendButton");
     game.awaitScreen("fritown");
