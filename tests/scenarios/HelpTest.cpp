@@ -49,7 +49,8 @@ TEST(Help, EachHelpButtonOpensItsOwnTopic)
         expectHelpOn(game, topic);
         game.click("closeButton");
     }
-    for (const auto& [button, topic] : {std::pair{"rankButton", "rank"}, {"likeButton", "like"}, {"heartButton", "fri"}}) {
+    for (const auto& [button, topic] :
+         {std::pair{"rankButton", "rank"}, {"likeButton", "like"}, {"heartButton", "fri"}}) {
         game.click(button);
         expectHelpOn(game, topic);
         game.click("closeButton");

@@ -86,8 +86,8 @@ HelpTopic gettingAnimals()
         "- Every animal has its own habitat, so have the right cage ready.",
 
         "- ショップのくじ引きで、新しい動物に出会えます。\n"
-        "- ランクは高い順にS、A、B、Cで、高いほど強く育ちます。\n"
-        "- 動物はレベル{0}まで、Sランクはレベル{1}まで育ちます。\n"
+        "- 等級は高い順にS、A、B、Cで、高いほど強く育ちます。\n"
+        "- 動物はレベル{0}まで、S等級はレベル{1}まで育ちます。\n"
         "- 動物ごとにすみかが決まっています。合うケージを用意しましょう。"};
     // clang-format on
     return {.title = tr("동물 얻기", "Getting animals", "動物の入手"),
@@ -183,7 +183,7 @@ HelpTopic items()
         "- Only grown animals, of level {1} and up, can wear items.",
 
         "- アイテムはショップのくじ引きで手に入ります。\n"
-        "- ランクは高い順にSSS、SS、S、A、B、Cです。\n"
+        "- 等級は高い順にSSS、SS、S、A、B、Cです。\n"
         "- 装着するとパワー、エネルギー、スピードが上がります。\n"
         "- ほかのアイテムを材料にして、レベル{0}まで強化できます。\n"
         "- 装着できるのは、レベル{1}以上の大人の動物だけです。"};
@@ -255,7 +255,7 @@ HelpTopic evolution()
         "- Evolving brings a new look and higher stats.",
 
         "- 動物は{0}レベルごとに進化しないと、それ以上育ちません。\n"
-        "- ランクとレベルが同じ動物を材料にして、ゴールドで進化します。材料の動物はいなくなります。\n"
+        "- 等級とレベルが同じ動物を材料にして、ゴールドで進化します。材料の動物はいなくなります。\n"
         "- 材料がいなくても、進化の星を選べばルビーで進化できます。\n"
         "- 進化すると姿が変わり、能力が上がります。"};
     // clang-format on
