@@ -149,5 +149,31 @@ TEST(Upgrade, AsksAboutGoldAndRareMaterialsAndReachesTheTopWithoutParticles)
     EXPECT_EQ(countText(game), "");
 }
 
+TEST(Upgrade, WaitsUnseenUnderTheShopAndLeavesNothingToReopen)
+{
+    Driver game({.start = Start::Developed, .account = {.gold = 0}});
+    openItems(game);
+    const ItemPtr item = openUpgrade(game, 2);
+    const Node& popup = game.game().getCustomPopup<PopUpgrade>();
+    game.click("material0");
+    game.click("upgradeButton");
+    game.click("messageOk");
+    EXPECT_EQ(popup.alpha(), 0);
+    game.click("buyButton0");
+    game.click("messageOk");
+    game.click("closeButton");
+    EXPECT_EQ(popup.alpha(), 1);
+    EXPECT_TRUE(game.isOpen("PopAnimalInfo"));
+
+    const int exp = item->exp();
+    game.click("upgradeButton");
+    game.awaitControl("upgradeButton");
+    EXPECT_EQ(item->exp(), exp + 200) << "the material was still chosen";
+
+    for (const char* button : {"closeButton", "closeButton", "shopButton", "closeButton"})
+        game.click(button);
+    EXPECT_FALSE(game.isOpen("PopUpgrade") || game.isOpen("PopAnimalInfo"));
+}
+
 } // namespace
 } // namespace mirrowen::test

@@ -147,6 +147,7 @@ private:
     static void closeIfOpen(std::initializer_list<Popup*> popups);
     void closeLargePopups();
     void closeEveryPopup();
+    void updateBackdrop();
     bool largePopupOpen() const;
 
     Main* main_ = nullptr;

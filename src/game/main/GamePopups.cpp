@@ -130,7 +130,7 @@ void Game::pushCustomPop(Popup& popup)
 {
     if (std::ranges::count(customPopupArr_, &popup) == 0)
         customPopupArr_.push_back(&popup);
-    backdrop_->setVisible(largePopupOpen());
+    updateBackdrop();
     getCustomPopup<TopInter>().setSubBtn(false);
 }
 
@@ -143,7 +143,7 @@ void Game::popCustomPop(Popup& popup, bool reopen)
         waiting->reopen();
     }
 
-    backdrop_->setVisible(largePopupOpen());
+    updateBackdrop();
     const bool hasTopBar =
         nowScreen_ == ScreenKey::kTown || nowScreen_ == ScreenKey::kFarm || nowScreen_ == ScreenKey::kFriTown;
     if (hasTopBar && !largePopupOpen()) {
@@ -158,7 +158,16 @@ void Game::resetCustomPop()
     customPopupReopenArr_.clear(); // first, or a closing shop would bring a popup back
     for (Popup* popup : std::exchange(customPopupArr_, {}))
         closeIfOpen({popup});
-    backdrop_->setVisible(false);
+    updateBackdrop();
+}
+
+void Game::updateBackdrop()
+{
+    backdrop_->setVisible(largePopupOpen());
+
+    // The upgrade popup stays open under the shop, between it and the backdrop, and would show between its tiles.
+    const bool shopOpen = std::ranges::count(customPopupArr_, &getCustomPopup<PopShop>()) > 0;
+    getCustomPopup<PopUpgrade>().setAlpha(shopOpen ? 0 : 1);
 }
 
 bool Game::largePopupOpen() const

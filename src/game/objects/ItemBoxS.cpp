@@ -13,6 +13,7 @@ constexpr double kItemScale = 0.8;
 constexpr Placement kItemPlace{0, -2};
 constexpr Placement kItemLevelPlace{14, 29};
 constexpr Placement kCheckPlace{-28, 28};
+constexpr double kCheckOverCaptionY = -28; // the ruby entry has a caption at its foot, and no grade mark
 constexpr Placement kFavouritePlace{30, -29};
 constexpr Placement kNewPlace{22, -34};
 constexpr Placement kEquippedPlace{14, -30};
@@ -84,6 +85,7 @@ void ItemBoxS::initItem(ItemPtr item)
 void ItemBoxS::selectItem(bool selected)
 {
     chkMark_->showIf(selected);
+    chkMark_->setY(animal_ && animal_->isEvolutionStar() ? kCheckOverCaptionY : kCheckPlace.y);
     updateBg(selected ? BG_SELECTED : BG_NORMAL);
 }
 

@@ -73,13 +73,6 @@ constexpr double kSpringFrom = 0.6;
 constexpr double kSpringDelay = 0.7;
 constexpr double kSpringTime = 0.5;
 
-void announceIfAchieved(int category, int index)
-{
-    QuestMgr& quests = QuestMgr::getInstance();
-    if (quests.chkQuestClear(category, index))
-        quests.chkQuestPop(category, index);
-}
-
 } // namespace
 
 void PopNewInfo::buildContents()
@@ -291,14 +284,15 @@ void PopNewInfo::finish()
 
 void PopNewInfo::checkQuests() const
 {
+    QuestMgr& quests = QuestMgr::getInstance();
     if (lastAnimal_) {
-        announceIfAchieved(QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_ANIMAL_NUM);
-        announceIfAchieved(QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_ANIMAL_KIND);
+        quests.announceIfCleared(QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_ANIMAL_NUM);
+        quests.announceIfCleared(QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_ANIMAL_KIND);
         const auto codes = AnimalMgr::getAnimalCodeList();
         const auto kind = std::ranges::find(codes, lastAnimal_->code) - codes.begin();
-        announceIfAchieved(QuestMgr::QUEST_CATE_COL, static_cast<int>(kind));
+        quests.announceIfCleared(QuestMgr::QUEST_CATE_COL, static_cast<int>(kind));
     } else if (lastItem_) {
-        announceIfAchieved(QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_ITEM_NUM);
+        quests.announceIfCleared(QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_ITEM_NUM);
     }
 }
 
