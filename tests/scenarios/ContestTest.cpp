@@ -116,6 +116,40 @@ TEST(ContestEntry, BuildsALineUpAndRefusesWhatCannotStart)
     EXPECT_THAT(game.audio.playing(), Contains("music3"));
 }
 
+TEST(ContestEntry, ComesBackAfreshFromTheGoldShop)
+{
+    Driver game({.start = Start::Developed});
+    openContestEntry(game);
+    game.tap("raceCard");
+    applyEntrant(game, kTwenty);
+    DataMgr::getInstance().setUserGold(200);
+    game.click("startButton");
+    game.click("messageOk");
+    game.wait(0.5);
+    EXPECT_THAT(game.state().popups, ElementsAre("PopShop"));
+
+    game.click("closeButton");
+    game.wait(0.5);
+    EXPECT_THAT(game.state().popups, ElementsAre("PopContest"));
+    EXPECT_FALSE(game.find("teamBox0"));
+    EXPECT_EQ(price(game), 0);
+    EXPECT_TRUE(game.find("raceCardMark"));
+
+    // The power-up shop makes way as well, but stays closed.
+    game.click("powerShopButton");
+    game.click("goldButton");
+    game.wait(0.5);
+    EXPECT_THAT(game.state().popups, ElementsAre("PopShop"));
+    game.click("closeButton");
+    game.wait(0.5);
+    EXPECT_THAT(game.state().popups, ElementsAre("PopContest"));
+
+    game.click("closeButton");
+    EXPECT_THAT(game.state().popups, IsEmpty());
+    enterContest(game, ContestType::Run, {kEleven});
+    EXPECT_EQ(game.state().gold, 0);
+}
+
 TEST(ContestEntry, SaysWhenNoAnimalIsGrownEnough)
 {
     Driver game({.start = Start::Developed});
@@ -195,33 +229,6 @@ TEST(Contest, AWinPaysClimbsTheRankingAndRestsTheTeam)
     EXPECT_EQ(price(game), 580);
     game.tap("startButton");
     game.awaitScreen(ScreenKey::kContest);
-}
-
-TEST(Contest, ALostReplyIsOfferedAgainAndCreditedOnce)
-{
-    Driver game({.start = Start::Developed});
-    const std::int64_t gold = game.state().gold;
-    enterContest(game, ContestType::Run, {kTwenty});
-    const std::int64_t rubies = game.state().ruby;
-    game.net(Net::LoseReply);
-    declareOutcome(game, {.places = {2, 1, 3}, .score = 900, .gold = 40, .ruby = 1});
-    game.awaitControl("messageOk");
-    game.back();
-    game.wait(1);
-    EXPECT_EQ(game.state().message, "conn_resave") << "without it the screen has no way on";
-
-    game.net(Net::Down);
-    game.click("messageOk");
-    game.awaitControl("messageOk");
-    EXPECT_EQ(game.state().gold, gold - 380);
-    EXPECT_FALSE(game.find("PopResult"));
-
-    game.net(Net::Ok);
-    game.click("messageOk");
-    awaitResult(game);
-    EXPECT_EQ(game.state().gold, gold - 380 + 570 + 40);
-    EXPECT_EQ(game.state().ruby, rubies + 1) << "the server's own total";
-    leaveResult(game);
 }
 
 TEST(Contest, ARefusedReportLeadsToTheTitleAndLeavesNothingRunning)

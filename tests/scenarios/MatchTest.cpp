@@ -82,6 +82,54 @@ TEST(PushingMatch, IsPlayedWithSlamsAndAPowerUpAndPaysWhatWasWon)
     EXPECT_EQ(DataMgr::getInstance().powerup, 4);
 }
 
+TEST(PushingMatch, ALostReplyIsOfferedAgainAndCreditedOnce)
+{
+    Driver game({.start = Start::Developed});
+    enterContest(game, ContestType::Slam, {{"ABL01", 20}}); // for 380 gold
+    const Driver::State before = game.state();
+    const int powerUps = DataMgr::getInstance().powerup;
+    startContest(game);
+    game.tap("powerButton");
+    game.wait(0.5);
+
+    // Second place: all of one opponent's animals fall, and then the player's.
+    SlamMatch& match = matchOf(game);
+    game.await("a side to be out", [&] {
+        match.animal(kOwnSide).position = {};
+        match.animal(1).position = {0, 150};
+        match.animal(2).position = kOverTheEdge;
+        return match.animal(2).rank == 3;
+    });
+    match.animal(kOwnSide).position = kOverTheEdge;
+    game.net(Net::LoseReply);
+    game.awaitControl("messageOk");
+    const ContestOutcome outcome = match.outcome();
+    EXPECT_THAT(outcome.places, testing::ElementsAre(2, 1, 3));
+    game.back();
+    game.wait(1);
+    EXPECT_EQ(game.state().message, "conn_resave") << "without it the screen has no way on";
+
+    game.net(Net::Down);
+    game.click("messageOk");
+    game.awaitControl("messageOk");
+    EXPECT_EQ(game.state().gold, before.gold);
+    EXPECT_FALSE(game.find("PopResult"));
+
+    game.net(Net::Ok);
+    game.click("messageOk");
+    awaitResult(game);
+    EXPECT_EQ(game.state().gold, before.gold + 570 + outcome.gold);
+    EXPECT_EQ(game.state().ruby, before.ruby + outcome.ruby);
+    leaveResult(game);
+
+    // The server has counted the power-up once as well.
+    openContestEntry(game);
+    game.click("powerShopButton");
+    game.click("smallPackButton");
+    game.awaitControl("messageOk");
+    EXPECT_EQ(DataMgr::getInstance().powerup, powerUps - 1 + 2);
+}
+
 TEST(PushingMatch, TheButtonsDoNothingWhileThePlayerHasNoAnimalInPlay)
 {
     Driver game({.start = Start::Developed});
