@@ -269,10 +269,8 @@ void PopResult::addRewards()
 
 void PopResult::checkQuest() const
 {
-    auto& quests = QuestMgr::getInstance();
     const int quest = result_.kind == ContestType::Slam ? QuestMgr::QUEST_CONTEST_SLAM : QuestMgr::QUEST_CONTEST_RUN;
-    if (quests.chkQuestClear(QuestMgr::QUEST_CATE_NORMAL, quest))
-        quests.chkQuestPop(QuestMgr::QUEST_CATE_NORMAL, quest);
+    QuestMgr::getInstance().announceIfCleared(QuestMgr::QUEST_CATE_NORMAL, quest);
 }
 
 // The tutorial lays a button of its own over OK.
