@@ -1,0 +1,53 @@
+// What the root of the stage does around its screens and popups.
+#include "game/main/Const.h"
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+namespace mirrowen::test {
+namespace {
+
+TEST(Shell, TheWayToTheTitleClosesStackedPopups)
+{
+    Driver game({.start = Start::Developed});
+    game.click("rankButton");
+    game.game().showCustomPopup(Const::SHOP_GOLD);
+    game.wait(1);
+    ASSERT_TRUE(game.isOpen("PopRank"));
+    ASSERT_TRUE(game.isOpen("PopShop"));
+
+    game.game().gotoIntro();
+    game.awaitScreen("intro");
+    EXPECT_FALSE(game.isOpen("PopRank"));
+    EXPECT_FALSE(game.isOpen("PopShop"));
+}
+
+TEST(Shell, PopupsBuiltInTheTownLeaveTheReleasedProgressBarAlone)
+{
+    Driver game({.start = Start::Developed});
+    game.game().drawSubPopup();
+    game.await("the heavy popups", [&] { return game.game().chkSubPopup(); });
+    EXPECT_EQ(game.find("progressBar"), nullptr);
+}
+
+TEST(Shell, TheRatingPromptReturnsUntilThePlayerAgrees)
+{
+    Driver game({.start = Start::Developed});
+    const auto prompted = [&] {
+        constexpr int kTries = 60; // it comes by chance
+        for (int i = 0; i < kTries && !game.find("alert"); ++i)
+            game.game().linkScorePop();
+        return game.find("alert") != nullptr;
+    };
+
+    ASSERT_TRUE(prompted());
+    game.click("NO");
+    ASSERT_EQ(game.find("alert"), nullptr);
+    ASSERT_TRUE(prompted());
+    game.click("YES");
+    EXPECT_TRUE(game.storage.exists("com.qav.ScoreBoard"));
+    EXPECT_FALSE(prompted());
+}
+
+} // namespace
+} // namespace mirrowen::test
