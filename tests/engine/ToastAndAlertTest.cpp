@@ -35,7 +35,7 @@ protected:
 
     void ask()
     {
-        Alert::show(asker, "Rate & review", "Rate please", {"NO"}, {"YES", [this] { log += "yes "; }});
+        Alert::show(asker, "Rate & review", "Rate please", {"NO"}, Alert::Answer{"YES", [this] { log += "yes "; }});
         advance(0.5);
     }
 

@@ -4,7 +4,7 @@
 #include "game/manager/OfferwallMgr.h"
 #include "game/native/AdMobBridge.h"
 #include "game/native/ContactMgr.h"
-#include "game/native/TnkOfferwallEvent.h"
+#include "game/native/TnkOfferwallVideoBridge.h"
 #include "game/ui/InterLoading.h"
 #include "game/ui/PopMsg.h"
 #include "platform/native/StandIns.h"
@@ -187,6 +187,29 @@ TEST(Offerwalls, DoNotOpenBeforeTheyAreSetUp)
     walls.showTNK();
     walls.openNas("1");
     EXPECT_NO_THROW(walls.chkUpRuby()) << "a refresh would need a device, and there is none";
+}
+
+TEST(Offerwalls, TellHowAVideoEndedInTheRevisionThatPlaysThem)
+{
+    Driver game({.start = Start::Developed});
+    auto& bridge = TnkOfferwallVideoBridge::getInstance();
+    std::vector<std::string_view> heard;
+    const Owner listener;
+    bridge.events.connect(listener, [&](const TnkOfferwallEvent& event) { heard.push_back(event.type); });
+
+    EXPECT_NE(bridge.unityAdsShow(), kNativeTrue) << "it is not set up yet";
+    bridge.unityAdsInit("game");
+    game.wait(1);
+    EXPECT_EQ(bridge.unityAdsIsLoaded(), kNativeTrue);
+    bridge.unityAdsShow();
+    game.watchVideo();
+    game.wait(1);
+    bridge.unityAdsShow();
+    game.closeVideoEarly();
+    game.wait(1);
+    bridge.TnkVideoAd();
+    game.wait(1);
+    EXPECT_THAT(heard, testing::ElementsAre("unityAdsComplete", "unityAdsSkipped", "tnkFailNoAd"));
 }
 
 TEST(Sharing, SavesToastsSharesAndComesBack)

@@ -179,5 +179,22 @@ TEST(Banner, IsChosenByWeightAndTrustsNeitherNameNorLink)
     EXPECT_THAT(game.http.urls, Not(Contains(HasSubstr("../"))));
 }
 
+TEST(Banner, PassesOnAnAlertWithOneButtonOrTwo)
+{
+    Driver game({.start = Start::Developed});
+    std::string chosen;
+    const auto answer = [&](const std::string& label) { return Alert::Answer{label, [&, label] { chosen += label; }}; };
+
+    game.game().houseAd().showAlert("News", "A new game is out.", answer("Fine"));
+    game.wait(0.5);
+    ASSERT_TRUE(game.find("Fine"));
+    EXPECT_NEAR(game.find("Fine")->stageBounds().centre().x, kStageCentre.x, 1);
+    game.click("Fine");
+    game.game().houseAd().showAlert("News", "Have a look?", answer("Later"), answer("Look"));
+    game.click("Look");
+    EXPECT_EQ(chosen, "FineLook");
+    EXPECT_FALSE(game.find("alert"));
+}
+
 } // namespace
 } // namespace mirrowen::test

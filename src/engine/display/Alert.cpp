@@ -30,12 +30,14 @@ constexpr TextStyle kMessageStyle{.size = 21, .color = plainArt::kInk, .bold = t
 
 } // namespace
 
-void Alert::show(const Owner& owner, std::string_view title, std::string_view message, Answer first, Answer second)
+void Alert::show(const Owner& owner, std::string_view title, std::string_view message, Answer first,
+                 std::optional<Answer> second)
 {
     engine().plain().add<Alert>(owner, title, message, std::move(first), std::move(second));
 }
 
-Alert::Alert(const Owner& owner, std::string_view title, std::string_view message, Answer first, Answer second)
+Alert::Alert(const Owner& owner, std::string_view title, std::string_view message, Answer first,
+             std::optional<Answer> second)
     : asker_(owner)
 {
     setName("alert");
@@ -46,8 +48,9 @@ Alert::Alert(const Owner& owner, std::string_view title, std::string_view messag
     box.place<Image>({0, kTitleY + 2, Anchor::Centre}, plainArt::ribbon(kRibbon));
     box.place<TextField>({0, kTitleY, Anchor::Centre}, kTitle.width, kTitle.height, title, kLettering);
     box.place<TextField>({0, kMessageY, Anchor::Centre}, kMessage.width, kMessage.height, message, kMessageStyle);
-    addButton(box, {-kSecondButton.x, kSecondButton.y}, std::move(first));
-    addButton(box, kSecondButton, std::move(second));
+    addButton(box, {second ? -kSecondButton.x : 0, kSecondButton.y}, std::move(first));
+    if (second)
+        addButton(box, kSecondButton, std::move(*second));
     box.setScale(kOpeningScale);
     box.tween(kOpeningSeconds).scale(1).ease(Ease::BackOut);
 

@@ -1,8 +1,10 @@
-// The system's question with two answers, in the plain layer. It takes every touch until it is answered;
+// The system's question with one or two answers, in the plain layer. It takes every touch until it is answered;
 // the back key closes it with no answer.
 #pragma once
 
 #include "engine/display/ScreenFit.h"
+
+#include <optional>
 
 namespace mirrowen {
 
@@ -14,9 +16,11 @@ public:
     };
 
     // The answers' actions belong to `owner`.
-    static void show(const Owner& owner, std::string_view title, std::string_view message, Answer first, Answer second);
+    static void show(const Owner& owner, std::string_view title, std::string_view message, Answer first,
+                     std::optional<Answer> second = {});
 
-    Alert(const Owner& owner, std::string_view title, std::string_view message, Answer first, Answer second);
+    Alert(const Owner& owner, std::string_view title, std::string_view message, Answer first,
+          std::optional<Answer> second);
 
 private:
     void addButton(Node& box, Point centre, Answer answer);

@@ -202,9 +202,10 @@ void Game::linkScorePop()
     };
     if (MainConfig::LANG == Lang::Ko)
         Alert::show(*this, "평가하기", "게임을 재미있게 하셨으면 좋은 평가 주시고 가세요~", {"네", yesFunc},
-                    {"아니오"});
+                    Alert::Answer{"아니오"});
     else
-        Alert::show(*this, "Rate & review", "Did you have fun games? Rate please~ ", {"NO"}, {"YES", yesFunc});
+        Alert::show(*this, "Rate & review", "Did you have fun games? Rate please~ ", {"NO"},
+                    Alert::Answer{"YES", yesFunc});
 }
 
 } // namespace mirrowen

@@ -119,4 +119,10 @@ void HouseAdMgr::hide()
     removeChildren();
 }
 
+void HouseAdMgr::showAlert(std::string_view title, std::string_view message, Alert::Answer first,
+                           std::optional<Alert::Answer> second)
+{
+    Alert::show(*this, title, message, std::move(first), std::move(second));
+}
+
 } // namespace mirrowen

@@ -2,6 +2,7 @@
 // title screen for a few seconds and opens that game's link when touched.
 #pragma once
 
+#include "engine/display/Alert.h"
 #include "engine/display/Node.h"
 #include "game/views/HouseAdMgrView.h"
 
@@ -17,6 +18,10 @@ public:
               double alertProbability) override;
     void show();
     void hide();
+
+    // The system's alert. Its answers' actions belong to the banner.
+    void showAlert(std::string_view title, std::string_view message, Alert::Answer first,
+                   std::optional<Alert::Answer> second = {});
 
 private:
     struct Entry {

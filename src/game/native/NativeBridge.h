@@ -4,6 +4,7 @@
 
 #include "platform/native/NativeContext.h"
 
+#include <concepts>
 #include <optional>
 
 namespace mirrowen {
@@ -29,6 +30,7 @@ protected:
     static void trace(std::string_view first, std::string_view second = {});
 
 private:
+    static NativeValue toNative(std::same_as<bool> auto flag) { return flag; } // a literal text is no flag
     static NativeValue toNative(int number) { return number; }
     static NativeValue toNative(OptionalText text) { return text ? NativeValue(std::string(*text)) : NativeValue(); }
 

@@ -4,6 +4,15 @@
 
 namespace mirrowen {
 
+TnkStandIn::TnkStandIn()
+{
+    video_.failedToShow.connect(*this, [this] { notify("unityAdsSkipped"); });
+    video_.closed.connect(*this, [this](bool watched) {
+        video_.load();
+        notify(watched ? "unityAdsComplete" : "unityAdsSkipped");
+    });
+}
+
 NativeValue TnkStandIn::call(std::string_view name, const NativeArguments& arguments)
 {
     if (name == "tnk_setCustno")
@@ -18,6 +27,14 @@ NativeValue TnkStandIn::call(std::string_view name, const NativeArguments& argum
         return answer(false);
     if (name == "get_running_service_cnt")
         return 0;
+    if (name == "unityads_init") {
+        video_.load();
+        return answer(true);
+    }
+    if (name == "unityads_isLoaded")
+        return answer(video_.ready());
+    if (name == "unityads_show")
+        return answer(showVideo());
     refuse(name);
 }
 
@@ -28,6 +45,14 @@ bool TnkStandIn::showAdList(std::string title)
     if (!shown)
         notify("tnkFailSystem");
     return shown;
+}
+
+bool TnkStandIn::showVideo()
+{
+    if (!video_.ready())
+        return false;
+    video_.play();
+    return true;
 }
 
 } // namespace mirrowen
