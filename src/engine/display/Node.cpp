@@ -44,6 +44,8 @@ void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index)
         throw std::logic_error("a child must be a node, and neither its own parent nor an ancestor of it");
     child->detach();
     child->parent_ = this;
+    if (child->wantsFrames_)
+        markWantsFrames();
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
     child->followParentOnStage();
 }
@@ -87,6 +89,12 @@ void Node::followParentOnStage()
         removedFromStage();
     for (const auto& child : std::vector(children_))
         child->followParentOnStage();
+}
+
+void Node::markWantsFrames()
+{
+    for (Node* node = this; node && !node->wantsFrames_; node = node->parent_)
+        node->wantsFrames_ = true;
 }
 
 void Node::sortChildren(bool (*isBelow)(const Node&, const Node&))

@@ -148,6 +148,7 @@ public:
     template <class Callback> // void()
     Handle onFrame(const Owner& owner, Callback callback)
     {
+        markWantsFrames();
         return enterFrame.connect(owner, std::move(callback));
     }
 
@@ -164,7 +165,7 @@ public:
     void dispatch(const Event& event);
 
     Signal<const TouchEvent&> touched;
-    Signal<> enterFrame;
+    Signal<> enterFrame; // connect through onFrame()
     Signal<const Event&> eventArrived;
 
     // Time
@@ -210,6 +211,8 @@ private:
     std::optional<Rect> extent(const Matrix& toSpace) const;
     Rect boundsUnder(const Matrix& toSpace) const;
 
+    void markWantsFrames();
+
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::string name_;
@@ -225,6 +228,7 @@ private:
     Blend blend_ = Blend::Inherit;
     bool visible_ = true;
     bool touchable_ = true;
+    bool wantsFrames_ = false; // it or a node below it has had a frame handler; a frame visits no other subtree
     bool onStage_ = false;
 };
 

@@ -19,7 +19,8 @@ void TreeRoot::collectListening(Node& node)
     if (!node.enterFrame.empty())
         listening_.emplace_back(node);
     for (const auto& child : node.children())
-        collectListening(*child);
+        if (child->wantsFrames_)
+            collectListening(*child);
 }
 
 } // namespace mirrowen
