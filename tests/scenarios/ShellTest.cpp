@@ -1,11 +1,15 @@
 // What the root of the stage does around its screens and popups.
 #include "game/main/Const.h"
+#include "game/ui/PopShop.h"
 #include "support/Driver.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace mirrowen::test {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(Shell, TheWayToTheTitleClosesStackedPopups)
 {
@@ -20,6 +24,30 @@ TEST(Shell, TheWayToTheTitleClosesStackedPopups)
     game.awaitScreen("intro");
     EXPECT_FALSE(game.isOpen("PopRank"));
     EXPECT_FALSE(game.isOpen("PopShop"));
+}
+
+TEST(Shell, TheWayToTheTitleForgetsWhatAShopSetAside)
+{
+    Driver game({.start = Start::Developed});
+    const auto open = [&](std::string_view key) {
+        game.game().showCustomPopup(key);
+        game.wait(1);
+    };
+    open(Const::INFO_ANIMAL);
+    open(Const::SHOP_GOLD);
+    open(Const::POPUP_TOWN_LV); // stays out of the stack
+    ASSERT_THAT(game.state().popups, ElementsAre("PopShop", "PopTownLv"));
+
+    game.game().gotoIntro();
+    game.awaitScreen("intro");
+    EXPECT_THAT(game.state().popups, IsEmpty());
+    EXPECT_EQ(game.find("backdrop"), nullptr);
+
+    game.enterTown();
+    open(Const::SHOP_GOLD);
+    game.game().getCustomPopup<PopShop>().hide();
+    game.wait(1);
+    EXPECT_THAT(game.state().popups, IsEmpty());
 }
 
 TEST(Shell, PopupsBuiltInTheTownLeaveTheReleasedProgressBarAlone)
