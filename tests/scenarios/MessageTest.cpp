@@ -260,6 +260,19 @@ TEST(Messages, AGiftWithoutRoomLeadsToMoreSlotsWhileTheQueueWaits)
     EXPECT_EQ(confirm(game), "");
 }
 
+// A change of screen can close a popup under its question.
+TEST(Messages, OkDoesNothingForAPopupThatIsNotOpen)
+{
+    Driver game({.start = Start::Developed});
+    StillSprite sprite;
+    game.requests();
+    for (const auto key : {"buy_townobj", "upg_townobj", "already_eqp_animal", "sell_item", "rare_mat_item"}) {
+        box().init(key, sampleValues(key, sprite).first);
+        EXPECT_EQ(confirm(game), "") << key;
+    }
+    EXPECT_THAT(game.requests(), IsEmpty());
+}
+
 TEST(Messages, AnUnsentRequestIsOfferedAgainUntilItHasGone)
 {
     Driver game({.start = Start::Developed});

@@ -9,6 +9,7 @@
 #include "game/main/Game.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
+#include "game/objects/Controls.h"
 #include "game/objects/TextStyles.h"
 #include "game/ui/message/MessageCatalogue.h"
 #include "game/views/Views.h"
@@ -18,7 +19,6 @@ namespace mirrowen {
 namespace {
 
 constexpr double kOpeningScale = 0.5;
-constexpr double kOpeningTime = 0.3;
 constexpr double kDimOpacity = 0.7;
 
 // The box's origin is the middle of the stage.
@@ -96,8 +96,7 @@ void PopMsg::reinit(std::string_view key, const MsgValue& first, const MsgValue&
 void PopMsg::show(const Message& message, const MessageValues& values)
 {
     ensureBuilt();
-    setScale(kOpeningScale);
-    tween(kOpeningTime).scale(1).ease(Ease::BackOut);
+    growIn(*this, kOpeningScale);
     playSound(Sounds::SOUND_POP_OPEN);
 
     message_ = &message;
