@@ -1,5 +1,6 @@
 // What the root of the stage does around its screens and popups.
 #include "game/main/Const.h"
+#include "game/ui/PopImgNotice.h"
 #include "game/ui/PopShop.h"
 #include "support/Driver.h"
 
@@ -48,6 +49,26 @@ TEST(Shell, TheWayToTheTitleForgetsWhatAShopSetAside)
     game.game().getCustomPopup<PopShop>().hide();
     game.wait(1);
     EXPECT_THAT(game.state().popups, IsEmpty());
+}
+
+// A level-up closes with a rating prompt, and a picture notice with the next one. Neither belongs over the title.
+TEST(Shell, TheWayToTheTitleStartsNothingThatAClosingPopupWouldStart)
+{
+    Driver game({.start = Start::Developed});
+    game.random.always(0); // the rating prompt comes by chance
+    game.game().showCustomPopup(Const::POPUP_TOWNUP);
+    for (const char* file : {"first.png", "second.png"})
+        game.game().getCustomPopup<PopImgNotice>().initData(file, "");
+    game.game().showCustomPopup(Const::POPUP_IMG_NOTI);
+    game.wait(1);
+    ASSERT_TRUE(game.isOpen("PopTownUp"));
+    ASSERT_TRUE(game.isOpen("PopImgNotice"));
+
+    game.game().gotoIntro();
+    game.awaitScreen("intro");
+    EXPECT_FALSE(game.isOpen("PopTownUp"));
+    EXPECT_FALSE(game.isOpen("PopImgNotice"));
+    EXPECT_EQ(game.find("alert"), nullptr);
 }
 
 TEST(Shell, PopupsBuiltInTheTownLeaveTheReleasedProgressBarAlone)

@@ -122,8 +122,8 @@ void Game::closeEveryPopup()
 {
     resetCustomPop();
     for (const auto& layer : children())
-        if (auto* popup = dynamic_cast<Popup*>(layer.get()))
-            closeIfOpen({popup});
+        if (auto* popup = dynamic_cast<Popup*>(layer.get()); popup && popup->visible())
+            popup->dismiss();
 }
 
 void Game::pushCustomPop(Popup& popup)

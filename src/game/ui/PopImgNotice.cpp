@@ -101,6 +101,12 @@ void PopImgNotice::hide()
         init();
 }
 
+void PopImgNotice::dismiss()
+{
+    queue_.clear();
+    hide();
+}
+
 void PopImgNotice::loadPicture(const Notice& notice)
 {
     const auto cacheFile = cacheFileFor(notice.fileName);

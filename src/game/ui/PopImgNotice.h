@@ -20,6 +20,7 @@ public:
     void initData(std::string fileName, std::string link); // queues a notice; the link may be empty
     void init();                                           // shows the next one, if any
     void hide() override;                                  // and goes on to the next
+    void dismiss() override;                               // and forgets the rest
 
 private:
     struct Notice {

@@ -114,13 +114,25 @@ void PopTownUp::hide()
 {
     if (!visible())
         return;
+    close();
+    game_.linkScorePop();
+}
+
+// Over the title screen, a rating prompt would greet a player who has just lost the connection.
+void PopTownUp::dismiss()
+{
+    if (visible())
+        close();
+}
+
+void PopTownUp::close()
+{
     AnimationClock::shared().remove(*light_);
     if (stars_) {
         stars_->stop();
         stars_->clear();
     }
     reward_->removeChildren();
-    game_.linkScorePop();
     setVisible(false);
 }
 

@@ -16,9 +16,11 @@ public:
     using Popup::Popup;
 
     void init();
-    void hide() override;
+    void hide() override;    // and may ask for a rating
+    void dismiss() override; // without asking
 
 private:
+    void close();
     void buildContents() override;
     void showReward(int townLv);
     void fadeFromWhite();

@@ -12,6 +12,9 @@ public:
 
     virtual void hide() = 0;
 
+    // Closes it on the way to the title screen. Unlike hide(), it starts nothing that usually follows a close.
+    virtual void dismiss() { hide(); }
+
     // Opens it as it was, after the shop that closed it has closed.
     virtual void reopen() {}
 
