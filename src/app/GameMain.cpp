@@ -46,8 +46,8 @@ void describe(CLI::App& app, Options& options)
 
 fs::path findAssets(const Options& options)
 {
-    const fs::path folder = options.assetFolder.empty() ? fs::read_symlink("/proc/self/exe").parent_path() / "assets"
-                                                        : fs::path(options.assetFolder);
+    fs::path folder = options.assetFolder.empty() ? fs::read_symlink("/proc/self/exe").parent_path() / "assets"
+                                                  : fs::path(options.assetFolder);
     if (!fs::is_directory(folder))
         throw std::runtime_error(fmt::format("there are no assets in {}; ./play builds them", folder.string()));
     return folder;

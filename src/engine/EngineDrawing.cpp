@@ -2,6 +2,7 @@
 #include "engine/EngineState.h"
 #include "platform/Window.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace mirrowen {
@@ -79,8 +80,13 @@ void Engine::overrideRendererDescription(std::string description)
 
 bool Engine::hardwareRendering() const
 {
-    const auto lowered = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
-    return std::ranges::search(rendererDescription(), std::string_view("software"), {}, lowered).empty();
+    constexpr std::string_view kSoftware = "software";
+    const auto sameLetter = [](char shown, char wanted) {
+        return std::tolower(static_cast<unsigned char>(shown)) == wanted;
+    };
+    const std::string& description = rendererDescription();
+    return std::search(description.begin(), description.end(), kSoftware.begin(), kSoftware.end(), sameLetter) ==
+           description.end();
 }
 
 } // namespace mirrowen

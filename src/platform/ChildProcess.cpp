@@ -14,6 +14,7 @@ namespace {
 pid_t spawn(std::vector<std::string>& command, const FileDescriptor& output, short flags)
 {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

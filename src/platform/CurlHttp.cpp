@@ -18,7 +18,7 @@ constexpr long kMaxRedirects = 5;
 // Our list replaces the environment's, so it has to include it.
 std::string hostsWithoutProxy()
 {
-    const std::string loopback = "localhost,127.0.0.0/8,::1";
+    std::string loopback = "localhost,127.0.0.0/8,::1";
     for (const char* variable : {"no_proxy", "NO_PROXY"})
         if (const char* hosts = std::getenv(variable))
             return hosts == std::string_view("*") ? hosts : loopback + ',' + hosts;

@@ -6,7 +6,8 @@ namespace mirrowen {
 
 std::shared_ptr<Mixer::Controls> Mixer::start(std::unique_ptr<OggStream> stream, float volume)
 {
-    auto controls = std::make_shared<Controls>(volume);
+    auto controls = std::make_shared<Controls>();
+    controls->volume = volume;
     const std::scoped_lock lock(mutex_);
     arriving_.push_back({std::move(stream), controls, volume});
     return controls;

@@ -92,7 +92,7 @@ MixerAudio::MixerAudio(const Clock& clock) : clock_(clock), system_(SDL_INIT_AUD
 
 MixerAudio::~MixerAudio()
 {
-    stopAll();
+    MixerAudio::stopAll();
     if (audible())
         SDL_CloseAudioDevice(output_);
 }

@@ -74,7 +74,8 @@ public:
     template <class Other>
     requires std::convertible_to<Other*, T*> Ref(const Ref<Other>& other) : life_(other.life_), target_(other.get()) {}
 
-    T* get() const { return life_ && life_->owner ? target_ : nullptr; }
+    // The analyzer does not see that an owner clears `life_->owner` as it dies.
+    T* get() const { return life_ && life_->owner ? target_ : nullptr; } // NOLINT(clang-analyzer-cplusplus.NewDelete)
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return &**this; }
 

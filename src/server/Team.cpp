@@ -33,6 +33,8 @@ Stats statsOf(const Item& item)
 
 LineUp lineUpOf(Store& store, int contest, std::span<const Animal> team)
 {
+    if (team.empty())
+        throw std::invalid_argument("a line-up needs at least one animal");
     LineUp lineUp{.owner = team.front().owner, .contest = contest};
     const int size = static_cast<int>(team.size());
     int levels = 0;

@@ -31,7 +31,7 @@ std::filesystem::path packFile(char letter, const AnimalKind& kind)
 int inkAround(const Node& node, Point centre)
 {
     constexpr int kSide = 4;
-    const Bitmap patch = engine().capture(node, {centre.x - kSide / 2, centre.y - kSide / 2, kSide, kSide}, 1);
+    const Bitmap patch = engine().capture(node, {centre.x - kSide / 2.0, centre.y - kSide / 2.0, kSide, kSide}, 1);
     return static_cast<int>(
         std::count_if(patch.data(), patch.data() + kSide * kSide, [](auto p) { return p.a > 200; }));
 }

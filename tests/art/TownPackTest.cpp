@@ -38,7 +38,7 @@ TEST_F(TownPackTest, HoldsEveryLookAndDrawsThemAllInOneCall)
 
     for (const auto& [skeleton, animations] : looks) {
         for (const auto& animation : animations) {
-            SCOPED_TRACE(skeleton + " " + animation);
+            SCOPED_TRACE(fmt::format("{} {}", skeleton, animation));
             auto& building = stage.place<Armature>({240, 400}, factory, skeleton);
             ASSERT_TRUE(building.hasAnimation(animation));
             building.stopAt(animation);

@@ -19,7 +19,7 @@ protected:
     // A fifth of a second of whole waves, at 0.3 of full scale.
     std::filesystem::path tone(int rate = OggStream::kRate)
     {
-        const auto file = temp / "tone.ogg";
+        auto file = temp / "tone.ogg";
         const auto command = fmt::format("sox -n -r {} -c 1 -C 8 '{}' synth 0.2 sine 200 vol 0.3", rate, file.string());
         EXPECT_EQ(std::system(command.c_str()), 0);
         return file;
@@ -44,7 +44,7 @@ TEST_F(AudioTest, LoopsHaveNoGapAndOnlyTheFirstStartsLate)
     for (std::size_t i = OggStream::kChannels; i < samples.size(); ++i)
         ASSERT_NEAR(samples[i], samples[i - OggStream::kChannels], 0.03) << i;
 
-    EXPECT_NEAR(stream(tone(OggStream::kRate / 2), 2)->read(samples), 2 * kToneSamples, kToneSamples / 10);
+    EXPECT_NEAR(stream(tone(OggStream::kRate / 2), 2)->read(samples), 2 * kToneSamples, kToneSamples / 10.0);
 }
 
 TEST_F(AudioTest, VoicesAddUpEachAtItsOwnVolume)

@@ -69,7 +69,7 @@ int cageIdx(int number)
 ItemPtr selectItem(Driver& game, const std::function<bool(const ItemPtr&)>& fits)
 {
     for (int index = 0; index < 10; ++index) {
-        if (const ItemPtr item = box(game, "grid", index).getItemData(); item && fits(item)) {
+        if (ItemPtr item = box(game, "grid", index).getItemData(); item && fits(item)) {
             game.click(box(game, "grid", index).name());
             return item;
         }

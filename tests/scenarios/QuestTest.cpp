@@ -52,6 +52,7 @@ std::vector<int> order(const Driver& game)
         ++index;
     }
     std::vector<int> indexes;
+    indexes.reserve(byPlace.size());
     for (const auto& [y, quest] : byPlace)
         indexes.push_back(quest);
     return indexes;

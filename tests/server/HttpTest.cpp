@@ -49,6 +49,7 @@ public:
     {
         arguments.insert(arguments.begin(), MIRROWEN_SERVER_PROGRAM);
         std::vector<char*> pointers;
+        pointers.reserve(arguments.size() + 1);
         for (std::string& argument : arguments)
             pointers.push_back(argument.data());
         pointers.push_back(nullptr);
@@ -127,8 +128,10 @@ TEST_F(OverHttp, RubbishAndIdlersHoldUpNeitherOthersNorTheStop)
 {
     auto server = std::make_unique<LocalServer>(LocalServer::Options{.dataFolder = folder.path()}, clock, 1);
     const std::string post = std::string("POST ") + server::paths::kAction + " HTTP/1.1\r\n";
+    constexpr int kIdlers = 40;
     std::vector<FileDescriptor> idlers;
-    for (int count = 0; count < 40; ++count)
+    idlers.reserve(kIdlers);
+    for (int count = 0; count < kIdlers; ++count)
         idlers.push_back(sendRaw(server->port(), count % 2 ? "" : post + "Content-Length: 50\r\n\r\nmyObj"));
 
     const std::pair<std::string, const char*> cases[]{

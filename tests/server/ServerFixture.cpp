@@ -40,7 +40,7 @@ Json contestReport(int contest, int points, int gold, int rubies, int powerUps)
             {"point_num", points},     {"usepower", powerUps}, {"exp_num", 999}};
 }
 
-Reply ServerTest::Phone::send(const std::string& flag, Json keys)
+Reply ServerTest::Phone::send(const std::string& flag, const Json& keys)
 {
     Json request{{"flag", flag}, {"custno", custno}, {"adid", adid}, {"gold", kGold}, {"feed", kFeed}};
     if (keys.is_object())
@@ -51,7 +51,7 @@ Reply ServerTest::Phone::send(const std::string& flag, Json keys)
     return replyIn(answer);
 }
 
-Json ServerTest::Phone::ok(const std::string& flag, Json keys)
+Json ServerTest::Phone::ok(const std::string& flag, const Json& keys)
 {
     const Reply reply = send(flag, keys);
     if (reply.code != "TRUE")

@@ -26,8 +26,8 @@ protected:
 
     struct Phone {
         // Adds `custno`, `adid`, `gold` and `feed` unless the keys hold them.
-        Reply send(const std::string& flag, Json keys = Json::object());
-        Json ok(const std::string& flag, Json keys = Json::object()); // throws if it is refused
+        Reply send(const std::string& flag, const Json& keys = Json::object());
+        Json ok(const std::string& flag, const Json& keys = Json::object()); // throws if it is refused
 
         // These read a fresh game info.
         Json info() { return ok("gameinfo"); }

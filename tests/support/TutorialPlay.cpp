@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace mirrowen::test {
 
 namespace {
@@ -123,7 +125,7 @@ void answerLesson(Driver& game)
     constexpr double kPause = 0.2;
     const Lesson& lesson = presentLesson(game);
     const auto answered = [&] { return &presentLesson(game) != &lesson || !game.isOpen("TutorialSp"); };
-    for (double spent = 0; spent < kLongestStep; spent += kPause) {
+    for (int tries = static_cast<int>(std::ceil(kLongestStep / kPause)); tries > 0; --tries) {
         touchOnce(game, lesson);
         if (game.waitUntil(answered, kPause))
             return;

@@ -46,8 +46,10 @@ void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index)
     child->parent_ = this;
     if (child->wantsFrames_)
         markWantsFrames();
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
-    child->followParentOnStage();
+    Node& added = *child;
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     std::move(child));
+    added.followParentOnStage();
 }
 
 void Node::removeFromParent()

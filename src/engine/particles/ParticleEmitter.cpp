@@ -2,6 +2,8 @@
 
 #include "platform/Device.h"
 
+#include <cmath>
+
 namespace mirrowen {
 
 namespace {
@@ -13,7 +15,7 @@ Point direction(double angle)
 
 Color toByte(double channel)
 {
-    return static_cast<Color>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
+    return static_cast<Color>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
+#include <cmath>
+
 namespace mirrowen {
 
 namespace {
@@ -19,7 +21,9 @@ double clampedOpacity(double alpha)
 
 VertexColor premultiplied(Color color, double alpha)
 {
-    const auto scaled = [alpha](Color channel) { return static_cast<std::uint8_t>((channel & 0xff) * alpha + 0.5); };
+    const auto scaled = [alpha](Color channel) {
+        return static_cast<std::uint8_t>(std::lround((channel & 0xff) * alpha));
+    };
     return {scaled(color >> 16), scaled(color >> 8), scaled(color), scaled(0xff)};
 }
 

@@ -60,8 +60,9 @@ bool mipmapsAnySize()
 void describeAttribute(Shader::Attribute attribute, int components, GLenum type, std::size_t offset)
 {
     glEnableVertexAttribArray(attribute);
+    // GL takes an offset into the bound buffer in the place of a pointer.
     glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 void setArea(void (*glSetter)(GLint, GLint, GLsizei, GLsizei), const Rect& area)

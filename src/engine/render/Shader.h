@@ -19,7 +19,7 @@ public:
         bool mipmapped = false;
         bool filtered = false;
 
-        auto operator<=>(const Features&) const = default;
+        auto operator<=>(const Features&) const = default; // NOLINT(modernize-use-nullptr): misread by the check
     };
 
     explicit Shader(Features features); // throws if the driver refuses it

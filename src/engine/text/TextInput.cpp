@@ -165,7 +165,8 @@ void TextInput::press(input::Key::Code key)
     }
 }
 
-void TextInput::insert(std::u32string characters)
+// By value: the composition that it clears may be what it inserts.
+void TextInput::insert(std::u32string characters) // NOLINT(performance-unnecessary-value-param)
 {
     composition_.clear();
     characters_.insert(caret_, characters);

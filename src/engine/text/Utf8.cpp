@@ -22,7 +22,7 @@ std::u32string decodeText(std::string_view utf8)
         else if (character == '\t')
             characters += ' ';
         else if (!g_unichar_iscntrl(character))
-            characters += character;
+            characters += static_cast<char32_t>(character);
     }
     return characters;
 }

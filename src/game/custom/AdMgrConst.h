@@ -18,7 +18,7 @@ struct AdMgrConst {
     // Of other builds.
     static constexpr std::string_view admob_ios_banner{};
     static constexpr std::string_view admob_ios_full{};
-    static constexpr std::string_view admob_ios__video_id{};
+    static constexpr std::string_view admob_ios__video_id{}; // NOLINT(bugprone-reserved-identifier): its given name
     static constexpr std::string_view unity_ads_id_ios{};
     static constexpr std::string_view facebook_id{};
 };

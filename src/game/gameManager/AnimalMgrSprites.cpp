@@ -11,7 +11,7 @@ namespace {
 
 // Takes its own copy of the list, because a sprite may leave the registry in answer to the call.
 template <class Act>
-void forEachLive(std::vector<AnimalMgr::Sprite> sprites, Act act)
+void forEachLive(std::vector<AnimalMgr::Sprite> sprites, Act act) // NOLINT(performance-unnecessary-value-param)
 {
     for (const auto& sprite : sprites)
         if (sprite)

@@ -143,6 +143,7 @@ void QuestMgr::saveLocalData() const
 std::string QuestMgr::getSaveStr(int cate, int index) const
 {
     std::vector<int> levels;
+    levels.reserve(questCount(cate));
     for (int type = 0; type < questCount(cate); ++type)
         levels.push_back(quests_[cate][type]->nowLv() + (type == index ? 1 : 0));
     return encodeProgress(levels);

@@ -20,7 +20,7 @@ struct Const {
     static constexpr int GRADE_NUM_SSS = 5;
 
     // Habitats of cages and animals, and what a decoration pays.
-    static constexpr std::string_view AREA_NONE = ""; // an empty cage plot
+    static constexpr std::string_view AREA_NONE{}; // an empty cage plot
     static constexpr std::string_view AREA_HOUSE = "H";
     static constexpr std::string_view AREA_LAND = "L";
     static constexpr std::string_view AREA_WOOD = "W";

@@ -79,7 +79,7 @@ void ItemBoxB::addMarks()
 void ItemBoxB::clear()
 {
     for (const auto& child : children())
-        child->setVisible(child.get() == background_.get());
+        child->setVisible(child.get() == background_.get()); // NOLINT(clang-analyzer-core.CallAndMessage): never null
 }
 
 void ItemBoxB::initAnimal(const AnimalPtr& animal)

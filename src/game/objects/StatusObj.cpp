@@ -31,10 +31,10 @@ StatusObj::StatusObj(Type type)
 
 StatusObj::Line StatusObj::addLine(Point value, Point arrow, Point amount)
 {
-    const Line line{place<NumObj>({value.x, value.y}, kPlaces, NumObj::PBSS, NumObj::LEFT),
-                    add<Mark>(Assets::getPopup1(), "updnArrow"),
-                    place<NumObj>({amount.x, amount.y}, kPlaces, NumObj::PSS, NumObj::LEFT),
-                    place<NumObj>({amount.x, amount.y}, kPlaces, NumObj::PRS, NumObj::LEFT)};
+    Line line{place<NumObj>({value.x, value.y}, kPlaces, NumObj::PBSS, NumObj::LEFT),
+              add<Mark>(Assets::getPopup1(), "updnArrow"),
+              place<NumObj>({amount.x, amount.y}, kPlaces, NumObj::PSS, NumObj::LEFT),
+              place<NumObj>({amount.x, amount.y}, kPlaces, NumObj::PRS, NumObj::LEFT)};
     line.arrow->show(kUpFrame);
     line.arrow->setPosition(arrow + line.arrow->pivot());
     return line;

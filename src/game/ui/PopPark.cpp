@@ -218,7 +218,7 @@ void PopPark::selectBox(Ref<ItemBoxA> box)
 {
     if (selectedBox_)
         selectedBox_->selectBox(false);
-    selectedBox_ = box;
+    selectedBox_ = std::move(box);
     if (selectedBox_)
         selectedBox_->selectBox(true);
     updateStartPrice();

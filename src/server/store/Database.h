@@ -92,7 +92,7 @@ private:
         template <Record R>
         void bind(R record)
         {
-            std::apply([this](const auto&... column) { (bind(column), ...); }, record.columns());
+            std::apply([&](const auto&... column) { (bind(column), ...); }, record.columns());
         }
 
         void read(std::int64_t& value);
@@ -102,7 +102,7 @@ private:
         template <Record R>
         void read(R& record)
         {
-            std::apply([this](auto&... column) { (read(column), ...); }, record.columns());
+            std::apply([&](auto&... column) { (read(column), ...); }, record.columns());
         }
 
     private:

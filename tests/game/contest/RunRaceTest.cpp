@@ -27,7 +27,7 @@ protected:
 
     void begin(AnimalList own = {sprinter()})
     {
-        race.emplace(ContestTeams{own, {sprinter()}, {sprinter()}}, RunCourse::MAX_RUBY);
+        race.emplace(ContestTeams{std::move(own), {sprinter()}, {sprinter()}}, RunCourse::MAX_RUBY);
         race->start();
     }
 

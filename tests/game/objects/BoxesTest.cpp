@@ -177,6 +177,7 @@ TEST_F(Boxes, ARestCountsDownAndGetsCheaperToEnd)
 
     box.initAnimal(cat);
     EXPECT_EQ(box.leftT(), 0);
+    views().popMsg = {};
 }
 
 TEST_F(Boxes, ABigBoxShowsOneThingAtATime)

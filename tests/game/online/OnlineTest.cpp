@@ -247,7 +247,7 @@ void visitNeighbours(OnlineGame& game)
 std::string collectHeart(OnlineGame& game)
 {
     for (const TownPtr& plot : TownMgr::getInstance().getFarmDataAll()) {
-        if (const std::string sender = plot->help; sender != "0") {
+        if (std::string sender = plot->help; sender != "0") {
             const int before = data().heart();
             client().getHeart(plot->idx);
             game.settle();

@@ -37,7 +37,7 @@ Frame stripOf(const RigPack& pack, Shot shot, const AnimationData& animation, Fr
 
 } // namespace
 
-std::vector<Frame> filmStrips(const RigPack& pack, Shot figure, const FrameBox& view)
+std::vector<Frame> filmStrips(const RigPack& pack, const Shot& figure, const FrameBox& view)
 {
     std::vector<Frame> strips;
     for (const auto& animation : figure.rig->skeleton.animations)

@@ -6,7 +6,7 @@
 namespace mirrowen::bake {
 
 // `figure` names the rig and how it is dressed; `view` is the part of it that each moment shows.
-std::vector<Frame> filmStrips(const RigPack& pack, Shot figure, const FrameBox& view);
+std::vector<Frame> filmStrips(const RigPack& pack, const Shot& figure, const FrameBox& view);
 
 // Of all the rigs of a pack, as they are built.
 std::vector<Frame> filmStrips(const RigPack& pack);

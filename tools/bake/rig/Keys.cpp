@@ -59,6 +59,7 @@ std::vector<Track::Key> parseKeys(const std::string& text, const KeyNotation& no
     // Values that glide end on the last key; values that jump, such as looks, each get a share of the time.
     const auto steps = std::max<std::ptrdiff_t>(1, std::ssize(words) - (notation.ease ? 1 : 0));
     std::vector<Track::Key> keys;
+    keys.reserve(words.size());
     for (const auto& word : words)
         keys.push_back(parseKey(word, static_cast<double>(keys.size()) / static_cast<double>(steps), notation));
 

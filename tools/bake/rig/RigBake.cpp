@@ -23,6 +23,7 @@ void append(std::vector<Item>& all, std::vector<Item> more)
 std::vector<Frame> castSheets(const std::vector<Species>& kinds, const std::vector<Frame>& headwear)
 {
     std::vector<Frame> frames;
+    frames.reserve(kinds.size() * 2 + headwear.size());
     for (const auto& species : kinds)
         frames.push_back(species.portrait(0, "babies"));
     for (const auto& species : kinds)
@@ -104,6 +105,7 @@ std::vector<Species> RigBake::readKinds(const std::string& folder) const
     parallelFor(files.size(), [&](std::size_t index) { read[index].emplace(*files[index]); });
 
     std::vector<Species> kinds;
+    kinds.reserve(read.size());
     for (auto& species : read)
         kinds.push_back(std::move(*species));
     return kinds;

@@ -118,6 +118,7 @@ Matrix Species::stillPlacement(const Shot& still) const
 std::vector<Frame> Species::stills() const
 {
     std::vector<Frame> frames;
+    frames.reserve(tierCount());
     for (int tier = 0; tier < tierCount(); ++tier) {
         const Shot still = shot(tier, "still");
         Scene scene(pack_);

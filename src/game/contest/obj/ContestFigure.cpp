@@ -68,7 +68,7 @@ void ContestFigure::addEffects()
 
 Ref<ParticleEmitter> ContestFigure::addEmitter(std::string_view settings, std::string_view frame, double y)
 {
-    const auto emitter = Assets::addEmitter(*this, settings, frame);
+    auto emitter = Assets::addEmitter(*this, settings, frame);
     if (emitter) {
         emitter->setY(y);
         emitter->setScale(kEmitterScale);
