@@ -282,6 +282,7 @@ TEST(Contest, OddOpponentsStillComeToTheStart)
     const auto& sign = dynamic_cast<Armature&>(*game.find("A_finish"));
     EXPECT_EQ(sign.childArmature("num").animation(), "i3");
     EXPECT_EQ(sign.childArmature("num_sub").animation(), "i4");
+    EXPECT_EQ(sign.childArmature("finishWords").animation(), "en") << "its words are the player's";
 }
 
 TEST(Contest, TheTutorialsIsPlayedWithoutTheServer)
