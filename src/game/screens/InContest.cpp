@@ -20,6 +20,8 @@
 #include "game/ui/PopResult.h"
 #include "game/views/Views.h"
 
+#include <initializer_list>
+
 namespace mirrowen {
 
 namespace {
