@@ -54,10 +54,12 @@ void expectMessage(Driver& game, std::string_view key)
     game.wait(0.4);
 }
 
-// "place nick points"
+// "place nick points", or "-" for a row with nobody in it
 std::string rankRow(const Driver& game, int index)
 {
     const Node& row = *game.find(fmt::format("resultRow{}", index));
+    if (!row.childByName("place"))
+        return "-";
     return fmt::format("{} {} {}", row.childByName("place")->shownText(), row.childByName("nick")->shownText(),
                        row.childByName("points")->shownText());
 }
@@ -280,6 +282,7 @@ TEST(Contest, OddOpponentsStillComeToTheStart)
     const auto& sign = dynamic_cast<Armature&>(*game.find("A_finish"));
     EXPECT_EQ(sign.childArmature("num").animation(), "i3");
     EXPECT_EQ(sign.childArmature("num_sub").animation(), "i4");
+    EXPECT_EQ(sign.childArmature("finishWords").animation(), "en") << "its words are the player's";
 }
 
 TEST(Contest, TheTutorialsIsPlayedWithoutTheServer)
@@ -328,9 +331,10 @@ TEST(ContestResult, ShowsTheNeighboursThatThereAre)
         std::string climb;
     } cases[] = {
         {{32, 7, 70, {ann, me, bob}}, {"6 Ann 90", "7 Me 70", "8 Bob 50"}, "25"},
-        {{1, 1, 70, {me, bob, ann}}, {"0  0", "1 Me 70", "2 Bob 50"}, "(hidden)"},
-        {{8, 9, 70, {ann, me}}, {"8 Ann 90", "9 Me 70", "10  0"}, "(hidden)"},
-        {{5, 4, 70, {}}, {"3  0", "4  0", "5  0"}, "1"},
+        {{1, 1, 70, {me, bob, ann}}, {"-", "1 Me 70", "2 Bob 50"}, "(hidden)"},
+        {{8, 9, 70, {ann, me}}, {"8 Ann 90", "9 Me 70", "-"}, "(hidden)"},
+        {{1, 1, 70, {me}}, {"-", "1 Me 70", "-"}, "(hidden)"},
+        {{5, 4, 70, {}}, {"-", "4 Me 70", "-"}, "1"},
     };
     BoardMgr::getInstance().setRankList(ContestType::Run, RankType::Total, {.rows = RankList(1)});
     for (const auto& [standing, rows, climb] : cases) {

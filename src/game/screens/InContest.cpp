@@ -20,6 +20,8 @@
 #include "game/ui/PopResult.h"
 #include "game/views/Views.h"
 
+#include <initializer_list>
+
 namespace mirrowen {
 
 namespace {
@@ -28,6 +30,13 @@ constexpr double kCoverOpacity = 0.8;
 constexpr double kGoDelay = 1;
 constexpr int kTutorialScore = 1;
 constexpr int kTutorialExp = 11;
+
+// The bones whose child rigs hold a sign's words, with a pose for each language.
+void speakTheLanguage(Armature& sign, std::initializer_list<std::string_view> wordBones)
+{
+    for (const std::string_view bone : wordBones)
+        sign.childArmature(bone).stopAt(langCode(MainConfig::LANG));
+}
 
 void playSign(Armature& sign)
 {
@@ -93,11 +102,13 @@ void InContest::buildContents()
         contest_ = add<ContestRun>(*this);
 
     readySign_ = addSign("A_ready");
+    speakTheLanguage(*readySign_, {"readyWords", "goWords"});
     readySign_->completed.connect(*this, [this](const std::string&) {
         readySign_->setVisible(false);
         contest_->start(DataMgr::getInstance().tutoFlag);
     });
     finishSign_ = addSign("A_finish");
+    speakTheLanguage(*finishSign_, {"finishWords"});
     finishSign_->completed.connect(*this, [this](const std::string&) {
         finishSign_->setVisible(false);
         contest_->getResultData();
@@ -108,6 +119,7 @@ void InContest::buildContents()
     cover_->setName("powerCover");
     cover_->setVisible(false);
     powerSign_ = addSign("A_powerup");
+    speakTheLanguage(*powerSign_, {"words"});
 
     add<VsPanel>(owners_).dismissed.connect(*this, [this] { getReady(); });
     result_ = add<PopResult>(game_, *this);

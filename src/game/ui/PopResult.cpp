@@ -117,33 +117,35 @@ void addReward(Node& sheet, const RewardLook& look, std::int64_t amount)
     });
 }
 
-// Above the player, the player, and below. A leader's list begins with the player; a row with nobody stays blank.
-std::array<Neighbour, 3> neighbourRows(const ContestStanding& standing, const ContestOwner& player)
+// Above the player, the player, and below. A leader's list begins with the player. The player's own row always
+// shows, since the reply names the new place and total; a row with nobody in it stays an empty card.
+std::array<std::optional<Neighbour>, 3> neighbourRows(const ContestStanding& standing, const ContestOwner& player)
 {
     const auto& list = standing.updown;
     const auto isPlayer = [](const Neighbour& row) { return row.custno == SaveMgr::getInstance().getCustno(); };
-    std::array<Neighbour, 3> rows;
+    std::array<std::optional<Neighbour>, 3> rows;
     if (!list.empty() && !isPlayer(list[0]))
         rows[0] = list[0];
-    if (list.size() > 1)
-        rows[1] = {.nick = player.nick, .user_thumb = player.thumb, .score = standing.afterpoint};
+    rows[1] = {.nick = player.nick, .user_thumb = player.thumb, .score = standing.afterpoint};
     if (list.size() > 2)
         rows[2] = isPlayer(list[1]) ? list[2] : list[1];
     return rows;
 }
 
-void addRankRow(Node& sheet, std::size_t index, int place, const Neighbour& neighbour)
+void addRankRow(Node& sheet, std::size_t index, int place, const std::optional<Neighbour>& neighbour)
 {
     Node& row = sheet.place({0, kRowY[index]});
     row.setName(fmt::format("resultRow{}", index));
+    if (!neighbour)
+        return;
     auto& number = addNumber(row, "place", {kRowPlaceX, 0, Anchor::Centre}, 5, NumObj::RRM, NumObj::CENTER);
     number.setNum(place);
     number.setScale(place < 1000 ? 1 : place < 10'000 ? 0.8 : 0.6);
-    addNumber(row, "points", {kRowPointsEnd, 0, Anchor::Right}, 7, NumObj::RWM, NumObj::RIGNT).setNum(neighbour.score);
+    addNumber(row, "points", {kRowPointsEnd, 0, Anchor::Right}, 7, NumObj::RWM, NumObj::RIGNT).setNum(neighbour->score);
     row.place<LoadImage>({kRowPhotoX, 0, Anchor::Centre}, picture("tempThumbImgSS0000"))
-        .showPhoto(neighbour.user_thumb);
+        .showPhoto(neighbour->user_thumb);
     row.place<Image>({kRowPhotoX, 0, Anchor::Centre}, picture("resultRowFrame0000"));
-    row.place<TextField>({kRowNick.x, kRowNick.y}, kRowNick.width, kRowNick.height, neighbour.nick,
+    row.place<TextField>({kRowNick.x, kRowNick.y}, kRowNick.width, kRowNick.height, neighbour->nick,
                          onOneLine(boldText(kNickSize, kInk, Anchor::Left)))
         .setName("nick");
 }
