@@ -208,7 +208,7 @@ TEST(Town, TheMenuIgnoresTapsWhileItUnfoldsAndItsEntriesEndMoveMode)
     game.tap("moveButton");
     game.wait(0.2);
     EXPECT_EQ(town.getMoveMode(), InTown::MOVE_NONE);
-    EXPECT_EQ(game.find("animalsButton")->stageBounds(), (Rect{386, 623, 80, 80}));
+    EXPECT_EQ(game.find("animalsButton")->stageBounds(), (Rect{381, 623, 80, 80}));
 
     for (const auto expected : {InTown::MOVE_SELECT, InTown::MOVE_NONE, InTown::MOVE_SELECT}) {
         openMenuEntry(game, "moveButton");

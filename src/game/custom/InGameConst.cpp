@@ -57,7 +57,9 @@ std::int64_t InGameConst::removeLimitPrice(std::int64_t secondsLeft)
 
 std::vector<std::int64_t> InGameConst::splitIntoCoins(std::int64_t gold)
 {
-    const auto count = 1 + std::upper_bound(GOLD_TO_COIN.begin(), GOLD_TO_COIN.end() - 1, gold) - GOLD_TO_COIN.begin();
+    // A sum beyond the last step is one coin.
+    const auto above = std::upper_bound(GOLD_TO_COIN.begin(), GOLD_TO_COIN.end(), gold);
+    const auto count = above == GOLD_TO_COIN.end() ? 1 : 1 + (above - GOLD_TO_COIN.begin());
     std::vector<std::int64_t> coins(count, gold / count);
     coins.back() += gold % count;
     return coins;

@@ -27,7 +27,7 @@ inline constexpr Rect kTownMillBubble{200, 260, 80, 80};
 
 // The town's menu.
 inline constexpr Rect kMenuButton{376, 700, 90, 90};
-inline constexpr Rect kMenuAnimals{386, 623, 80, 80};
+inline constexpr Rect kMenuAnimals{381, 623, 80, 80};
 
 // The shop, and the reveal of what was drawn.
 inline constexpr Rect kShopBuyRow1{260, 280, 196, 42};

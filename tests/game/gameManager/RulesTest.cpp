@@ -69,6 +69,7 @@ TEST(InGameConst, PricesRestsSlotsAndCoins)
     EXPECT_EQ(InGameConst::splitIntoCoins(20), (Coins{10, 10}));
     EXPECT_EQ(InGameConst::splitIntoCoins(62), (Coins{20, 20, 22}));
     EXPECT_EQ(InGameConst::splitIntoCoins(5000), Coins(8, 625));
+    EXPECT_EQ(InGameConst::splitIntoCoins(99999999), Coins{99999999}); // beyond the last step
 }
 
 TEST(AnimalKinds, AreFortyWithTheirGradesNamesAndOffsets)

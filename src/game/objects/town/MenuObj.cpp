@@ -23,9 +23,12 @@ constexpr double FARM_MOVE_Y = 456;
 constexpr double COLLECT_Y = 540;
 constexpr double ANIMAL_Y = spots::kMenuAnimals.y;
 
-constexpr double kRowY = 707;
+// The bottom row steps down a little towards the left.
+constexpr double PARK_Y = 707;
+constexpr double CONTEST_Y = 704;
+constexpr double FEED_Y = 701;
 constexpr double kColumnX = spots::kMenuAnimals.x;
-constexpr Point kRowFolded{spots::kMenuButton.x, kRowY};
+constexpr double kFoldedX = spots::kMenuButton.x;
 constexpr Point kColumnFolded{kColumnX, spots::kMenuButton.y};
 
 constexpr Placement kShopButton{14, 702};
@@ -48,9 +51,10 @@ MenuObj::MenuObj(Game& game, InTown& inTown) : game_(game), inTown_(inTown)
 
 void MenuObj::addEntries()
 {
-    addEntry("parkButton", "parkBtn", kRowFolded, {PARK_X, kRowY}, [this] { open(Const::POPUP_PARK); });
-    addEntry("contestButton", "contestBtn", kRowFolded, {CONTEST_X, kRowY}, [this] { open(Const::POPUP_CONTEST); });
-    addEntry("millButton", "feedBtn", kRowFolded, {FEED_X, kRowY}, [this] {
+    addEntry("parkButton", "parkBtn", {kFoldedX, PARK_Y}, {PARK_X, PARK_Y}, [this] { open(Const::POPUP_PARK); });
+    addEntry("contestButton", "contestBtn", {kFoldedX, CONTEST_Y}, {CONTEST_X, CONTEST_Y},
+             [this] { open(Const::POPUP_CONTEST); });
+    addEntry("millButton", "feedBtn", {kFoldedX, FEED_Y}, {FEED_X, FEED_Y}, [this] {
         if (const TownList& mills = TownMgr::getInstance().getFeedData(); !mills.empty())
             open(Const::POPUP_TOWN, mills.front());
     });
