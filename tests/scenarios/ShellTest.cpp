@@ -1,6 +1,7 @@
 // What the root of the stage does around its screens and popups.
 #include "game/main/Const.h"
 #include "game/ui/PopImgNotice.h"
+#include "game/ui/PopMsg.h"
 #include "game/ui/PopShop.h"
 #include "support/Driver.h"
 
@@ -69,6 +70,18 @@ TEST(Shell, TheWayToTheTitleStartsNothingThatAClosingPopupWouldStart)
     EXPECT_FALSE(game.isOpen("PopTownUp"));
     EXPECT_FALSE(game.isOpen("PopImgNotice"));
     EXPECT_EQ(game.find("alert"), nullptr);
+}
+
+TEST(Shell, TheWayToTheTitleLeavesNoWaitingMessageBehind)
+{
+    Driver game({.start = Start::Developed,
+                 .config = {.notices = {{.type = "notice_new", .textOther = "First"},
+                                        {.type = "notice_new", .textOther = "Second"}}}});
+    game.await("the first notice", [&] { return game.findByText("First") != nullptr; });
+    PopMsg::getInstance().init("network_err_intro"); // over the first, with the second waiting
+    game.click("messageOk");
+    game.awaitScreen("intro");
+    EXPECT_EQ(game.state().message, "");
 }
 
 TEST(Shell, PopupsBuiltInTheTownLeaveTheReleasedProgressBarAlone)
