@@ -1,8 +1,10 @@
 // What the root of the stage does around its screens and popups.
+#include "game/gameManager/QuestMgr.h"
 #include "game/main/Const.h"
 #include "game/ui/PopImgNotice.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/PopShop.h"
+#include "game/ui/TopRewardPop.h"
 #include "support/Driver.h"
 
 #include <gmock/gmock.h>
@@ -82,6 +84,18 @@ TEST(Shell, TheWayToTheTitleLeavesNoWaitingMessageBehind)
     game.click("messageOk");
     game.awaitScreen("intro");
     EXPECT_EQ(game.state().message, "");
+}
+
+TEST(Shell, TheWayToTheTitleLeavesNoWaitingQuestToastBehind)
+{
+    Driver game({.start = Start::Developed});
+    for (const int quest : {QuestMgr::QUEST_TOWN_EX, QuestMgr::QUEST_ANIMAL_NUM, QuestMgr::QUEST_ITEM_NUM})
+        game.game().showCustomPopup(Const::POPUP_REWARD_POP,
+                                    QuestMgr::getInstance().getQuestData(QuestMgr::QUEST_CATE_NORMAL, quest));
+    game.game().gotoIntro();
+    game.awaitScreen("intro");
+    game.wait(6); // two more turns of the toast
+    EXPECT_FALSE(game.game().getCustomPopup<TopRewardPop>().visible());
 }
 
 TEST(Shell, PopupsBuiltInTheTownLeaveTheReleasedProgressBarAlone)
