@@ -1,5 +1,6 @@
 // mirrowen: the game, with its own server inside unless it is given another.
 #include "engine/Engine.h"
+#include "game/main/AssetEmbeds_1x.h"
 #include "game/main/Assets.h"
 #include "game/main/Main.h"
 #include "game/net/Hosts.h"
@@ -44,12 +45,25 @@ void describe(CLI::App& app, Options& options)
         ->excludes(server);
 }
 
+std::string describeMissing(const fs::path& folder, const std::vector<std::string>& missing)
+{
+    constexpr std::size_t kNamed = 5;
+    std::string names = missing.front();
+    for (std::size_t i = 1; i < std::min(missing.size(), kNamed); ++i)
+        names += ", " + missing[i];
+    if (missing.size() > kNamed)
+        names += fmt::format(" and {} more", missing.size() - kNamed);
+    return fmt::format("the assets in {} lack {}; ./play builds them", folder.string(), names);
+}
+
 fs::path findAssets(const Options& options)
 {
     fs::path folder = options.assetFolder.empty() ? fs::read_symlink("/proc/self/exe").parent_path() / "assets"
                                                   : fs::path(options.assetFolder);
     if (!fs::is_directory(folder))
         throw std::runtime_error(fmt::format("there are no assets in {}; ./play builds them", folder.string()));
+    if (const auto missing = AssetEmbeds_1x::missing(folder); !missing.empty())
+        throw std::runtime_error(describeMissing(folder, missing));
     return folder;
 }
 

@@ -1,7 +1,10 @@
 // What the root of the stage does around its screens and popups.
+#include "game/gameManager/QuestMgr.h"
 #include "game/main/Const.h"
 #include "game/ui/PopImgNotice.h"
+#include "game/ui/PopMsg.h"
 #include "game/ui/PopShop.h"
+#include "game/ui/TopRewardPop.h"
 #include "support/Driver.h"
 
 #include <gmock/gmock.h>
@@ -69,6 +72,30 @@ TEST(Shell, TheWayToTheTitleStartsNothingThatAClosingPopupWouldStart)
     EXPECT_FALSE(game.isOpen("PopTownUp"));
     EXPECT_FALSE(game.isOpen("PopImgNotice"));
     EXPECT_EQ(game.find("alert"), nullptr);
+}
+
+TEST(Shell, TheWayToTheTitleLeavesNoWaitingMessageBehind)
+{
+    Driver game({.start = Start::Developed,
+                 .config = {.notices = {{.type = "notice_new", .textOther = "First"},
+                                        {.type = "notice_new", .textOther = "Second"}}}});
+    game.await("the first notice", [&] { return game.findByText("First") != nullptr; });
+    PopMsg::getInstance().init("network_err_intro"); // over the first, with the second waiting
+    game.click("messageOk");
+    game.awaitScreen("intro");
+    EXPECT_EQ(game.state().message, "");
+}
+
+TEST(Shell, TheWayToTheTitleLeavesNoWaitingQuestToastBehind)
+{
+    Driver game({.start = Start::Developed});
+    for (const int quest : {QuestMgr::QUEST_TOWN_EX, QuestMgr::QUEST_ANIMAL_NUM, QuestMgr::QUEST_ITEM_NUM})
+        game.game().showCustomPopup(Const::POPUP_REWARD_POP,
+                                    QuestMgr::getInstance().getQuestData(QuestMgr::QUEST_CATE_NORMAL, quest));
+    game.game().gotoIntro();
+    game.awaitScreen("intro");
+    game.wait(6); // two more turns of the toast
+    EXPECT_FALSE(game.game().getCustomPopup<TopRewardPop>().visible());
 }
 
 TEST(Shell, PopupsBuiltInTheTownLeaveTheReleasedProgressBarAlone)

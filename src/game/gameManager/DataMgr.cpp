@@ -124,7 +124,7 @@ void DataMgr::updateTopInter() const
 
 void DataMgr::setHeart(std::int64_t value)
 {
-    heart_ = static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxHearts));
+    heart_ = static_cast<int>(std::clamp<std::int64_t>(value, 0, PurseRules::kMaxHearts));
 }
 
 void DataMgr::incPower(int amount)

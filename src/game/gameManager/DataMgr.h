@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/gameManager/Rows.h"
+#include "game/gameManager/tables/PurseRules.h"
 #include "game/main/Singleton.h"
 
 #include <optional>
@@ -12,7 +13,6 @@ namespace mirrowen {
 
 class DataMgr : public Singleton<DataMgr> {
 public:
-    static constexpr int kMaxHearts = 99;
     static constexpr std::int64_t kNoWalk = -1;
 
     // Fills every counter from a game info. `requestFlag` tells a continued account from a plain load.
@@ -34,7 +34,7 @@ public:
     void updateTopInter() const;
 
     int heart() const { return heart_; }
-    void setHeart(std::int64_t value); // kept within 0 to kMaxHearts
+    void setHeart(std::int64_t value); // kept within 0 to PurseRules::kMaxHearts
     void incHeart(std::int64_t amount) { setHeart(heart_ + amount); }
 
     void incPower(int amount);

@@ -1,6 +1,7 @@
 #include "game/gameManager/TownData.h"
 
 #include "game/gameManager/tables/DecoRules.h"
+#include "game/gameManager/tables/KindCode.h"
 #include "game/gameManager/tables/MillRules.h"
 #include "game/gameManager/tables/TownRules.h"
 #include "game/main/Const.h"
@@ -27,12 +28,6 @@ std::string_view typeOf(std::string_view townType)
                         (letter == Const::TOWN_FEED && index < MillRules::FEED_TOWN_NUM) ||
                         (letter == Const::TOWN_DECO && DecoRules::isKind(index));
     return exists ? letter : Const::TOWN_NONE;
-}
-
-bool isHabitat(std::string_view area)
-{
-    return area == Const::AREA_HOUSE || area == Const::AREA_LAND || area == Const::AREA_WOOD ||
-           area == Const::AREA_WATER;
 }
 
 bool isDecoArea(std::string_view area)
@@ -64,7 +59,7 @@ void TownData::setArea(std::string_view area)
 {
     if (type == Const::TOWN_DECO && !isDecoArea(area))
         area_ = DecoRules::decoArea(type_idx);
-    else if (type == Const::TOWN_FARM && !isHabitat(area))
+    else if (type == Const::TOWN_FARM && !kindCode::isHabitat(area))
         area_ = lv_ > 0 ? Const::AREA_HOUSE : Const::AREA_NONE; // a built cage must look like something
     else
         area_ = area;

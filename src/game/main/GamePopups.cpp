@@ -117,9 +117,12 @@ void Game::closeLargePopups()
                  &getCustomPopup<PopPark>(), &getCustomPopup<PopContest>(), &getCustomPopup<PopLike>()});
 }
 
-// For the way back to the title screen: the records that popups show are about to be loaded anew.
+// For the way back to the title screen: the records that popups show are about to be loaded anew, and the messages
+// and quest toasts that wait were meant for the screens that are left.
 void Game::closeEveryPopup()
 {
+    getCustomPopup<PopMsg>().closeAll();
+    getCustomPopup<TopRewardPop>().closeAll();
     resetCustomPop();
     for (const auto& layer : children())
         if (auto* popup = dynamic_cast<Popup*>(layer.get()); popup && popup->visible())

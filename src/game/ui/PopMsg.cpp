@@ -125,6 +125,14 @@ void PopMsg::destroy(bool advance)
         chkNextPopup();
 }
 
+void PopMsg::closeAll()
+{
+    nextPopData_.clear();
+    data_ = {};
+    if (visible())
+        destroy(); // which still offers to send a request that is held
+}
+
 void PopMsg::chkNextPopup()
 {
     if (nextPopData_.empty())

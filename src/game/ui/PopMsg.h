@@ -29,6 +29,9 @@ public:
     void destroy(bool advance = true);
     void chkNextPopup();
 
+    // Closes the box and forgets the waiting messages, which were meant for the screen that is being left.
+    void closeAll();
+
     void showLoading() override;
     void hideLoading() override;
 

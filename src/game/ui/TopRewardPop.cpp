@@ -58,6 +58,13 @@ void TopRewardPop::showNext()
     playSound(Sounds::SOUND_FEVER);
 }
 
+void TopRewardPop::closeAll()
+{
+    waiting_.clear();
+    if (visible())
+        hide();
+}
+
 void TopRewardPop::hide()
 {
     tween(kSlideTime).y(kRestY).ease(Ease::BackIn);

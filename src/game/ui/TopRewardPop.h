@@ -16,6 +16,7 @@ public:
 
     void init(const QuestPtr& quest);
     void hide();
+    void closeAll(); // and forgets those that wait
 
 private:
     void buildContents() override;

@@ -1,5 +1,6 @@
 #include "server/actions/Call.h"
 
+#include "game/gameManager/tables/PurseRules.h"
 #include "game/gameManager/tables/TownRules.h"
 #include "server/Town.h"
 #include "server/Tuning.h"
@@ -7,12 +8,6 @@
 #include <algorithm>
 
 namespace mirrowen::server {
-namespace {
-
-constexpr int kMaxHearts = 99;
-
-} // namespace
-
 Plot Call::ownOpenPlot(int id) const
 {
     // The tutorial builds on the device alone, and its end expects the town untouched.
@@ -57,7 +52,7 @@ void Call::gainExp(std::int64_t exp)
 
 void Call::gainHearts(int hearts)
 {
-    player.hearts = std::min(player.hearts + hearts, kMaxHearts);
+    player.hearts = std::min(player.hearts + hearts, PurseRules::kMaxHearts);
 }
 
 } // namespace mirrowen::server

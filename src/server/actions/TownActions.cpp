@@ -1,6 +1,7 @@
 // Building, upgrading, swapping and removing buildings, and the ruby decoration's payout.
 #include "game/gameManager/tables/DecoRules.h"
 #include "game/gameManager/tables/FarmUpgData.h"
+#include "game/gameManager/tables/KindCode.h"
 #include "game/gameManager/tables/TownRules.h"
 #include "game/main/Const.h"
 #include "server/Town.h"
@@ -10,12 +11,6 @@
 
 namespace mirrowen::server {
 namespace {
-
-bool isHabitat(std::string_view area)
-{
-    return area == Const::AREA_HOUSE || area == Const::AREA_LAND || area == Const::AREA_WOOD ||
-           area == Const::AREA_WATER;
-}
 
 bool isMovable(const Plot& plot)
 {
@@ -50,7 +45,7 @@ Json buildCage(Call& call)
 {
     Plot plot = call.ownOpenPlot(call.request.integer("db_idx"));
     plot.area = call.request.text("area");
-    require(plot.kind == Const::TOWN_FARM && plot.lv == 0 && isHabitat(plot.area));
+    require(plot.kind == Const::TOWN_FARM && plot.lv == 0 && kindCode::isHabitat(plot.area));
     return buyNextLevel(call, plot);
 }
 

@@ -33,6 +33,13 @@ constexpr int gradeNum(std::string_view gradeLetter)
     return gradeLetter == Const::GRADE_A ? Const::GRADE_NUM_A : Const::GRADE_NUM_S;
 }
 
+// Whether a letter is one of the four habitats, which a cage is built for.
+constexpr bool isHabitat(std::string_view areaLetter)
+{
+    return areaLetter == Const::AREA_HOUSE || areaLetter == Const::AREA_LAND || areaLetter == Const::AREA_WOOD ||
+           areaLetter == Const::AREA_WATER;
+}
+
 // The frame of the habitat-coloured level badge.
 constexpr int areaNum(std::string_view areaLetter)
 {

@@ -1,13 +1,13 @@
 #include "game/ui/social/HelpTopics.h"
 
 #include "game/custom/InGameConst.h"
-#include "game/gameManager/DataMgr.h"
 #include "game/gameManager/FriMgr.h"
 #include "game/gameManager/tables/AnimalRules.h"
 #include "game/gameManager/tables/DecoRules.h"
 #include "game/gameManager/tables/ItemRules.h"
 #include "game/gameManager/tables/MillRules.h"
 #include "game/gameManager/tables/OutingRules.h"
+#include "game/gameManager/tables/PurseRules.h"
 #include "game/gameManager/tables/TownRules.h"
 #include "game/main/Tr.h"
 
@@ -385,7 +385,7 @@ HelpTopic friends()
     // clang-format on
     return {.key = "fri",
             .title = tr("친구와 하트", "Friends and hearts", "友だちとハート"),
-            .body = kBody.format(FriMgr::MAX_FRI_POP, DataMgr::kMaxHearts)};
+            .body = kBody.format(FriMgr::MAX_FRI_POP, PurseRules::kMaxHearts)};
 }
 
 HelpTopic likes()
