@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kRoundedFaces = "NanumSquareRound,MotoyaLMaru,NanumGothic";
 constexpr const char* kJapaneseFaces = "MotoyaLMaru,NanumSquareRound,NanumGothic";
 constexpr char32_t kWordJoiner = U'\u2060';
+constexpr char32_t kWaveDash = U'\u301c';
 constexpr int kWidened = 0x101; // from a channel of 8 bits to one of Pango's 16
 
 using FontDescription = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
@@ -46,6 +47,12 @@ bool isJapanese(char32_t c)
     return (c >= 0x3000 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xff9f);
 }
 
+// The Japanese face is monospaced, so its Latin letters and punctuation stand wide apart and its tilde floats high.
+bool isLatin(char32_t c)
+{
+    return c > U' ' && c <= U'~';
+}
+
 // Pango would break Korean after any syllable. It reads better broken at its spaces.
 bool staysTogether(char32_t before, char32_t after)
 {
@@ -65,7 +72,7 @@ PangoAttribute* foreground(Color color)
     return pango_attr_foreground_new(channel(16), channel(8), channel(0));
 }
 
-void setContent(PangoLayout* layout, const std::vector<TextRun>& runs, bool wrap)
+void setContent(PangoLayout* layout, const std::vector<TextRun>& runs, bool wrap, bool japanese)
 {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
@@ -73,14 +80,19 @@ void setContent(PangoLayout* layout, const std::vector<TextRun>& runs, bool wrap
     char32_t previous = ' ';
     for (const TextRun& run : runs) {
         const std::size_t runStart = text.size();
-        for (const char32_t character : run.characters) {
+        for (char32_t character : run.characters) {
             if (wrap && staysTogether(std::exchange(previous, character), character))
                 text += encodeUtf8({&kWordJoiner, 1});
+            // A Japanese reader writes a range such as C~B with the wave dash.
+            if (japanese && character == U'~')
+                character = kWaveDash;
             const std::size_t start = text.size();
             text += encodeUtf8({&character, 1});
             // The rounded face has kana but no ideographs, and one sentence should not mix two hands.
             if (isJapanese(character))
                 mark(attributes, pango_attr_family_new(kJapaneseFaces), start, text.size());
+            else if (japanese && isLatin(character))
+                mark(attributes, pango_attr_family_new(kRoundedFaces), start, text.size());
         }
         if (run.color)
             mark(attributes, foreground(*run.color), runStart, text.size());
@@ -90,11 +102,15 @@ void setContent(PangoLayout* layout, const std::vector<TextRun>& runs, bool wrap
     pango_attr_list_unref(attributes);
 }
 
-FontDescription describeFont(const std::vector<TextRun>& runs, const TextStyle& style)
+bool readsAsJapanese(const std::vector<TextRun>& runs, const TextStyle& style)
 {
-    const bool japanese = style.font == TextStyle::Font::Default && std::ranges::any_of(runs, [](const TextRun& run) {
-                              return std::ranges::any_of(run.characters, isJapanese);
-                          });
+    return style.font == TextStyle::Font::Default && std::ranges::any_of(runs, [](const TextRun& run) {
+               return std::ranges::any_of(run.characters, isJapanese);
+           });
+}
+
+FontDescription describeFont(bool japanese)
+{
     FontDescription font(pango_font_description_new(), pango_font_description_free);
     pango_font_description_set_family_static(font.get(), japanese ? kJapaneseFaces : kRoundedFaces);
     // This weight picks the rounded face's sturdier cut and leaves the Japanese face as it is, which match. Asking for
@@ -126,11 +142,12 @@ std::vector<TextRun> withoutMissingGlyphs(std::vector<TextRun> runs, const Pango
 PangoLayoutPtr typeset(const std::vector<TextRun>& runs, const TextStyle& style)
 {
     PangoLayoutPtr layout(pango_layout_new(sharedContext()), g_object_unref);
-    const FontDescription font = describeFont(runs, style);
+    const bool japanese = readsAsJapanese(runs, style);
+    const FontDescription font = describeFont(japanese);
     pango_layout_set_font_description(layout.get(), font.get());
-    setContent(layout.get(), runs, style.wrap);
+    setContent(layout.get(), runs, style.wrap, japanese);
     if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
-        setContent(layout.get(), withoutMissingGlyphs(runs, *font), style.wrap);
+        setContent(layout.get(), withoutMissingGlyphs(runs, *font), style.wrap, japanese);
     return layout;
 }
 

@@ -80,6 +80,19 @@ TEST_F(TextFieldTest, WrapsKoreanAtSpacesAndJapaneseAnywhereButBeforeAStop)
     }
 }
 
+TEST_F(TextFieldTest, JapaneseKeepsLatinLettersNarrowAndWritesARangeWithTheWaveDash)
+{
+    const TextStyle japanese{.size = 20, .fit = Fit::None, .font = TextStyle::Font::Default};
+    EXPECT_TRUE(same(draw("C~B等級", japanese), draw("C\u301cB等級", japanese)));
+
+    const auto width = [](std::string_view text, const TextStyle& style) {
+        return TextField(kBox.width, kBox.height, text, style).textBounds().width;
+    };
+    const TextStyle latin{.size = 20, .fit = Fit::None};
+    EXPECT_NEAR(width("ひなLv.5, 寿司", japanese),
+                width("ひな", japanese) + width("Lv.5, ", latin) + width("寿司", japanese), 1.5);
+}
+
 TEST_F(TextFieldTest, ShrinksNoMoreThanItMustAndRatherThanSplitAWord)
 {
     TextField field(100, 60, "Pomeranians", {.size = 20});
