@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -12,6 +13,18 @@ namespace mirrowen {
 namespace {
 
 constexpr int kBufferFrames = 1024; // 23 ms
+
+// With no sound card the sound library writes every device that it tried to stderr. The game says it once, plainly.
+void ignoreSoundLibrary(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                        const char* /*format*/, ...)
+{
+}
+
+std::uint32_t quietly(std::uint32_t subsystem)
+{
+    snd_lib_error_set_handler(ignoreSoundLibrary);
+    return subsystem;
+}
 
 class OggSound : public Sound {
 public:
@@ -71,7 +84,7 @@ private:
     bool playing_ = true;
 };
 
-MixerAudio::MixerAudio(const Clock& clock) : clock_(clock), system_(SDL_INIT_AUDIO)
+MixerAudio::MixerAudio(const Clock& clock) : clock_(clock), system_(quietly(SDL_INIT_AUDIO))
 {
     const SDL_AudioSpec format{
         .freq = OggStream::kRate,
@@ -88,6 +101,8 @@ MixerAudio::MixerAudio(const Clock& clock) : clock_(clock), system_(SDL_INIT_AUD
         output_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
     if (audible())
         SDL_PauseAudioDevice(output_, SDL_FALSE);
+    else
+        fmt::print(stderr, "mirrowen: no sound device was found, so the game is silent.\n");
 }
 
 MixerAudio::~MixerAudio()
