@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/MissingAsset.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/skeleton/Armature.h"
 #include "game/main/AssetEmbeds_1x.h"
 #include "game/main/Tr.h"
 #include "platform/Files.h"
@@ -153,6 +154,22 @@ const Frame& langFrame(const Atlas& atlas, std::string_view stem)
 const Frame& langFrame(const Atlas& atlas, std::string_view stem, int state)
 {
     return atlas.frame(stem, 2 * static_cast<int>(MainConfig::LANG) + state);
+}
+
+Frames langFrames(const Atlas& atlas, std::string_view stem, std::size_t framesPerLanguage)
+{
+    Frames all = atlas.frames(stem);
+    const auto first = static_cast<std::size_t>(MainConfig::LANG) * framesPerLanguage;
+    if (all.size() < first + framesPerLanguage)
+        throw MissingAsset(fmt::format("{} frames of {} in each language", framesPerLanguage, stem));
+    return {all.begin() + static_cast<std::ptrdiff_t>(first),
+            all.begin() + static_cast<std::ptrdiff_t>(first + framesPerLanguage)};
+}
+
+void speakTheLanguage(const Armature& sign, std::initializer_list<std::string_view> wordBones)
+{
+    for (const std::string_view bone : wordBones)
+        sign.childArmature(bone).stopAt(langCode(MainConfig::LANG));
 }
 
 } // namespace mirrowen

@@ -5,8 +5,11 @@
 #include "engine/render/Atlas.h"
 #include "platform/Owner.h"
 
+#include <initializer_list>
+
 namespace mirrowen {
 
+class Armature;
 class Node;
 class ParticleEmitter;
 
@@ -48,5 +51,11 @@ const Frame& langFrame(const Atlas& atlas, std::string_view stem);
 
 // The same for a picture with two states, 0 and 1, in each language.
 const Frame& langFrame(const Atlas& atlas, std::string_view stem, int state);
+
+// The device language's part of a sequence lettered in each language, which holds that many frames in every language.
+Frames langFrames(const Atlas& atlas, std::string_view stem, std::size_t framesPerLanguage);
+
+// Shows a sign's words in the device's language: each bone named holds a child rig with a pose for each language.
+void speakTheLanguage(const Armature& sign, std::initializer_list<std::string_view> wordBones);
 
 } // namespace mirrowen

@@ -31,13 +31,6 @@ constexpr double kGoDelay = 1;
 constexpr int kTutorialScore = 1;
 constexpr int kTutorialExp = 11;
 
-// The bones whose child rigs hold a sign's words, with a pose for each language.
-void speakTheLanguage(Armature& sign, std::initializer_list<std::string_view> wordBones)
-{
-    for (const std::string_view bone : wordBones)
-        sign.childArmature(bone).stopAt(langCode(MainConfig::LANG));
-}
-
 void playSign(Armature& sign)
 {
     sign.setVisible(true);

@@ -16,6 +16,7 @@ constexpr double kFadeTime = 0.2;
 constexpr double kBubbleStartScale = 0.3;
 constexpr double kLightScale = 3.3;
 constexpr double kLevelTextRate = 30;
+constexpr std::size_t kLevelTextFrames = 10; // in each language
 constexpr double kLevelTextTime = 1.2;
 constexpr double kCrumbTime = 0.1;
 constexpr double kSparkleTime = 30;
@@ -62,8 +63,8 @@ void AnimalOverlays::addEffects(double barY, bool baby)
 {
     heal_ = addLight("healEff", 30, -58);
     levelBurst_ = addLight("levelupEff", 60, -40);
-    levelText_ =
-        place<Clip>({0, barY - 20, Anchor::Bottom}, Assets::getAnimalAddonF().frames("levelupTxt"), kLevelTextRate);
+    levelText_ = place<Clip>({0, barY - 20, Anchor::Bottom},
+                             langFrames(Assets::getAnimalAddonF(), "levelupTxt", kLevelTextFrames), kLevelTextRate);
     levelText_->setVisible(false);
 
     crumbs_ = Assets::addEmitter(*this, "ParticleConfigEat", "eatPS0000");

@@ -36,6 +36,7 @@ UpgradeEffects::UpgradeEffects(Point firstMaterial, Point target)
       levelUp_(addArmature("levelupTxt"))
 {
     setTouchable(false);
+    speakTheLanguage(levelUp_, {"words"});
     burst_ = Assets::addEmitter(*this, "ParticleConfigUpgradeB", "eatPS0000");
     if (!burst_)
         return;
