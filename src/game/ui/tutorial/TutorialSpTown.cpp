@@ -126,7 +126,7 @@ void TutorialSp::writeForestCage()
         {.key = "tuto_build_4", .ask = Spot{kBuildingAction},
          .endsTip = true, .sound = SOUND_BUY, .act = [this] { buyCage(forestCage()); }, .next = 0.5},
 
-        {.key = "tuto_rabit_1", .tip = Tip::Drop, .ask = Spot{kBuildingCage, 5}, .act = openList},
+        {.key = "tuto_rabit_1", .tip = Tip::Drop, .ask = Spot{kBuildingCage, 40}, .act = openList},
         {.key = "tuto_rabit_2", .ask = Spot{kManageBox0}, .act = [&manage] { manage.actTuto1(); }},
         {.key = "tuto_rabit_3", .ask = Spot{kManagePutIn, 3}, .endsTip = true, .act = [&manage] { manage.actTuto2(); }},
         {.key = "tuto_rabit_4", .ask = Spot{kManageBack}, .act = leaveList},
