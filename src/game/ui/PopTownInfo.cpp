@@ -29,7 +29,7 @@ constexpr double kBuildingScale = 1.2;
 
 constexpr double kMiddle = kStageCentre.x;
 constexpr Point kHelpCentre{kStageWidth - spots::kBuildingBack.centre().x, 142}; // below the top bar's buttons
-constexpr double kTitleY = 145;                                                  // clear of the tutorial's tip banner
+constexpr double kTitleY = 142;                                                  // clear of the tutorial's tip banner
 constexpr double kLockY = 390;
 constexpr double kDescBoardY = 154;
 constexpr double kDescWidth = 400;

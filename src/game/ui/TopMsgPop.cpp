@@ -18,7 +18,7 @@ constexpr Rect kTextBox{-205, 38, 280, 80};
 constexpr double kTextRunUp = 20;
 constexpr Color kTextColor = 0x603a37;
 
-constexpr Placement kGuidePlace{166, 126, Anchor::Bottom};
+constexpr Placement kGuidePlace{166, 124, Anchor::Bottom};
 constexpr double kGuideSquash = 0.88;
 constexpr double kGreetingTime = 0.8;
 
