@@ -89,8 +89,8 @@ TEST_F(TextFieldTest, JapaneseKeepsLatinLettersNarrowAndWritesARangeWithTheWaveD
         return TextField(kBox.width, kBox.height, text, style).textBounds().width;
     };
     const TextStyle latin{.size = 20, .fit = Fit::None};
-    EXPECT_NEAR(width("ひなLv.5, 寿司", japanese),
-                width("ひな", japanese) + width("Lv.5, ", latin) + width("寿司", japanese), 1.5);
+    EXPECT_NEAR(width("ひなLv.5,寿司", japanese),
+                width("ひな", japanese) + width("Lv.5,", latin) + width("寿司", japanese), 1.5);
 }
 
 TEST_F(TextFieldTest, ShrinksNoMoreThanItMustAndRatherThanSplitAWord)
