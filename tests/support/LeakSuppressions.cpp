@@ -1,7 +1,16 @@
 // Keeps LeakSanitizer quiet about the caches that system libraries hold until the process ends, and about nothing
 // else: a surface, layout or texture of ours that leaks is still reported.
 
-#ifdef __SANITIZE_ADDRESS__
+// g++ says that the address sanitizer is on with a macro of its own, clang with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define MIRROWEN_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIRROWEN_ADDRESS_SANITIZER
+#endif
+#endif
+
+#ifdef MIRROWEN_ADDRESS_SANITIZER
 
 // Fontconfig links its patterns by offsets, which the sanitizer cannot follow. D-Bus is only used by SDL.
 extern "C" const char* __lsan_default_suppressions()
