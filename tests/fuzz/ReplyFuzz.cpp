@@ -1,5 +1,6 @@
-// Server replies: the input picks one action of the game's server link, then gives the bodies that answer it and each
-// request that follows from it. Every request that is still open at the end is lost, as on a dropped network.
+// Server replies: the input picks one action of the game's server link, then gives the bodies that answer the oldest
+// open request, in turn. A part of one byte sends another action, so that requests overlap. Every request that is still
+// open at the end is lost, as on a dropped network.
 #include "fuzz/FuzzInput.h"
 #include "game/gameManager/AnimalMgr.h"
 #include "game/gameManager/DataMgr.h"
@@ -45,8 +46,8 @@ constexpr std::string_view kGameInfo = R"({"info":{"errcode":"TRUE","flag":"cont
     "notice": [{"type": "share_evt"}, {"type": "notice_new", "desc_e": "One", "ver_max": "2000000"}]
 }})";
 
-// Enough replies to play out any chain of follow-ups that an input can hold.
-constexpr int kMostReplies = 16;
+// Enough to play out any chain of follow-ups that an input can hold.
+constexpr std::size_t kMostParts = 24;
 
 AnimalPtr animal(int idx)
 {
@@ -155,12 +156,13 @@ struct ReplyWorld {
         MainConfig::GAME_VERSION = MainConfig::getVersionNum("1.0.9");
     }
 
-    void settleAll(std::span<const std::string_view> replies)
+    void play(std::span<const std::string_view> parts)
     {
-        for (const std::string_view reply : replies.first(std::min<std::size_t>(replies.size(), kMostReplies))) {
-            if (fake.http.pendingCount() == 0)
-                break;
-            fake.http.answer(std::string(reply));
+        for (const std::string_view part : parts.first(std::min<std::size_t>(parts.size(), kMostParts))) {
+            if (part.size() == 1)
+                send(static_cast<std::uint8_t>(part.front()));
+            else if (fake.http.pendingCount() > 0)
+                fake.http.answer(std::string(part));
             fake.tick();
         }
         while (fake.http.pendingCount() > 0) {
@@ -168,6 +170,8 @@ struct ReplyWorld {
             fake.tick();
         }
     }
+
+    static void send(std::uint8_t action) { kActions[action % std::size(kActions)](); }
 
     // A fresh start in the account above, as the server link's tests make it.
     void logIn()
@@ -177,7 +181,7 @@ struct ReplyWorld {
         SaveMgr::getInstance().setTempUser("1001", "Mina");
         client().continueUserDataDB();
         const std::string_view login[] = {kGameInfo};
-        settleAll(login);
+        play(login);
         AnimalMgr::getInstance().setCollectData({});
         screens.buildTown();
         screens.takeCalls();
@@ -195,10 +199,11 @@ void fuzzReplies(Bytes input)
     FuzzInput parts(input);
     const std::uint8_t action = parts.takeByte();
     world.logIn();
-    kActions[action % std::size(kActions)]();
-    world.settleAll(parts.takeParts());
+    ReplyWorld::send(action);
+    world.play(parts.takeParts());
     world.fake.skip(3600); // whatever the replies started, such as a delayed retry or a timer
-    world.settleAll({});
+    world.play({});
+    world.fake.http.forgetAll();
     world.screens.takeCalls();
 }
 

@@ -44,6 +44,8 @@ constexpr std::string_view kGameInfo = R"({"info":{"errcode":"TRUE","flag":"game
 }})";
 
 constexpr double kHoursPlayed = 5 * 3600;
+constexpr int kMostReplies = 16;
+constexpr std::string_view kAccepted = R"({"info":{"errcode":"TRUE"},"result":{}})";
 
 // A device whose storage is a real folder, with fakes for the rest.
 struct SaveWorld {
@@ -60,10 +62,14 @@ struct SaveWorld {
                 std::filesystem::remove(entry.path());
     }
 
+    // Any follow-ups get the same answer, up to a point, and are lost after it.
     void answerAll(std::string_view body)
     {
-        while (http.pendingCount() > 0) {
-            http.answer(std::string(body));
+        for (int answered = 0; http.pendingCount() > 0; ++answered) {
+            if (answered < kMostReplies)
+                http.answer(std::string(body));
+            else
+                http.fail();
             device.tick();
         }
     }
@@ -129,6 +135,8 @@ void fuzzSaves(Bytes input)
 
     world.saveEverything();
     world.readEverything();
+    world.answerAll(kAccepted);
+    world.http.forgetAll();
     world.screens.takeCalls();
 }
 

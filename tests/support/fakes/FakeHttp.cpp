@@ -51,6 +51,14 @@ void FakeHttp::settle(std::size_t index, std::optional<HttpReply> reply)
     settled_.push_back(exchange);
 }
 
+void FakeHttp::forgetAll()
+{
+    if (pendingCount() > 0 || !settled_.empty())
+        throw std::logic_error("a request is still on its way");
+    exchanges_.clear();
+    requests.clear();
+}
+
 std::optional<std::string> FakeHttp::field(const HttpRequest& request, std::string_view name)
 {
     for (const auto& [key, value] : request.fields)

@@ -21,6 +21,9 @@ public:
     // Settles requests[index], in any order. Nothing stands for an I/O error.
     void settle(std::size_t index, std::optional<HttpReply> reply);
 
+    // Forgets every request, which must all have been settled and delivered, so that a long run keeps its pace.
+    void forgetAll();
+
     // The value of a form field of a request, if it has one.
     static std::optional<std::string> field(const HttpRequest& request, std::string_view name);
 
