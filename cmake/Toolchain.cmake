@@ -18,10 +18,9 @@ endif()
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # Designated initialisers leave out fields on purpose; the other three misfire inside g++ 12's own library.
 add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
-# The fuzzers are built with clang, which does not know some of g++'s warnings, and takes a `this` that only calls a
-# member template for unused.
+# The fuzzers are built with clang, which does not know some of g++'s warnings.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options(-Wno-unknown-warning-option -Wno-unused-lambda-capture)
+    add_compile_options(-Wno-unknown-warning-option)
 endif()
 # Stats are summed in doubles in a fixed order, and other players see the result.
 add_compile_options(-ffp-contract=off)
