@@ -26,7 +26,6 @@ public:
     static std::optional<Bitmap> decodeUpright(std::string_view bytes);
 
     std::string encodePng() const;
-    std::string encodeJpeg(int quality) const;
 
     // The area must lie inside the picture.
     Bitmap cropped(int x, int y, int width, int height) const;

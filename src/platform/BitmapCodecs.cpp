@@ -1,4 +1,4 @@
-// Bitmap's way from and to PNG and JPEG files.
+// Bitmap's way from PNG and JPEG files, and to PNG files.
 #include "platform/Bitmap.h"
 
 #include <SDL_image.h>
@@ -191,12 +191,6 @@ std::optional<Bitmap> Bitmap::decodeUpright(std::string_view bytes)
 std::string Bitmap::encodePng() const
 {
     return encode(*this, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, SDL_FALSE); });
-}
-
-std::string Bitmap::encodeJpeg(int quality) const
-{
-    return encode(
-        *this, [=](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, SDL_FALSE, quality); });
 }
 
 } // namespace mirrowen

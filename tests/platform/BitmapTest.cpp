@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include "support/ExifTag.h"
+#include "support/JpegFile.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace {
 using namespace std::string_literals;
 using Pixel = Bitmap::Pixel;
 
+using test::encodeJpeg;
 using test::withOrientation;
 
 constexpr int kBlock = 16;
@@ -54,7 +56,7 @@ TEST(Bitmap, PngKeepsEveryPixelAndItsAlpha)
 
 TEST(Bitmap, TurnsAPhotoUprightAndTakesABrokenTagForNone)
 {
-    const auto jpeg = numberedBlocks().encodeJpeg(90);
+    const auto jpeg = encodeJpeg(numberedBlocks(), 90);
     const char* const upright[] = {"123/456/", "123/456/",  "123/456/", "654/321/",  "123/456/",
                                    "123/456/", "41/52/63/", "123/456/", "36/25/14/", "123/456/"};
     for (char tag = 0; tag <= 9; ++tag)
@@ -67,7 +69,7 @@ TEST(Bitmap, TurnsAPhotoUprightAndTakesABrokenTagForNone)
 TEST(Bitmap, RefusesBrokenAndEnormousPictures)
 {
     const auto png = numberedBlocks().encodePng();
-    const auto jpeg = numberedBlocks().encodeJpeg(90);
+    const auto jpeg = encodeJpeg(numberedBlocks(), 90);
     for (const auto& file : {png, jpeg})
         for (std::size_t length = 0; length < file.size() - 20; length += 7)
             EXPECT_FALSE(Bitmap::decodeUpright(file.substr(0, length))) << length;

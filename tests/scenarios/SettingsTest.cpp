@@ -12,6 +12,7 @@
 #include "support/BoardPlay.h"
 #include "support/CageVisit.h"
 #include "support/ExifTag.h"
+#include "support/JpegFile.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -142,7 +143,7 @@ TEST(Settings, APickedPhotoIsTurnedCroppedUploadedAndSeenInARanking)
     Driver game({.start = Start::Developed});
     game.click("settingsButton");
     const Node& photo = *game.find("ownPhoto");
-    const std::string jpeg = landscape().encodeJpeg(95);
+    const std::string jpeg = encodeJpeg(landscape(), 95);
 
     const std::size_t sent = game.http.urls.size();
     pickPhoto(game, std::nullopt);

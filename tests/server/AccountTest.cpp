@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "server/ServerFixture.h"
+#include "support/JpegFile.h"
 
 namespace mirrowen::test {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(Accounts, AnUploadTakesOnlyASmallPngAndAShortNickname)
 
     const int before = storeVersion();
     for (const std::string& photo :
-         {Bitmap(61, 60).encodePng(), picture.encodeJpeg(90), png.substr(0, 45), std::string()})
+         {Bitmap(61, 60).encodePng(), encodeJpeg(picture, 90), png.substr(0, 45), std::string()})
         EXPECT_EQ(upload("Fine", photo).code, "E1001");
     for (const char* nick : {"", "thirteen long", "bad\xff", "cut\xea\xb0"})
         EXPECT_EQ(upload(nick, png).code, "E1001") << nick;

@@ -24,12 +24,6 @@ void TextField::setText(std::string_view text)
     refresh();
 }
 
-void TextField::setStyle(const TextStyle& style)
-{
-    if (std::exchange(style_, style) != style)
-        refresh();
-}
-
 void TextField::setColor(Color color)
 {
     if (std::exchange(style_.color, color) != color)

@@ -19,7 +19,6 @@ public:
     void setText(std::string_view text);
 
     const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& style);
     void setColor(Color color);
     void setBox(double width, double height);
 

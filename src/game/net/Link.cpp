@@ -74,8 +74,10 @@ void Link::send(HttpRequest request, Action action)
 
 void Link::sendHeld(const Action& action)
 {
-    if (heldUrl_.empty())
+    if (heldUrl_.empty() || heldHost_ != hosts().game) {
+        heldHost_ = hosts().game;
         heldUrl_ = hosts().actionUrl();
+    }
     unsent_.reset();
     attempt({formPost(heldUrl_, requestObject(action)), action});
 }

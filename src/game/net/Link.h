@@ -33,7 +33,10 @@ private:
 
     Owner transfers_;
     std::optional<Held> unsent_;
-    std::string heldUrl_; // drawn once, for every held request of this run
+    // Drawn once for the game host in use, and reused for every held request sent there. The game sets its hosts
+    // once a run, but a game started again in the same process may be on another server.
+    std::string heldHost_;
+    std::string heldUrl_;
     int wipeCount_ = 0;
 };
 

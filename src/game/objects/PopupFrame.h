@@ -1,5 +1,5 @@
 // The usual popup: a panel with a ribbon across its top edge and a close button on its corner.
-// It lies at the origin, and `area` is the panel in its parent's coordinates. Contents begin kTitleRoom below its top.
+// It lies at the origin, and `area` is the panel in its parent's coordinates.
 //     add<PopupFrame>(kPanel, tr("상점", "Shop", "ショップ")).closeButton().onTriggered(*this, [this] { close(); });
 #pragma once
 
@@ -9,8 +9,6 @@ namespace mirrowen {
 
 class PopupFrame : public Node {
 public:
-    static constexpr double kTitleRoom = 48;
-
     PopupFrame(const Rect& area, std::string_view title);
     PopupFrame(const Rect& area, const Frame& title); // lettering of up to 200 x 44
 

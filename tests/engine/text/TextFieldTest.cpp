@@ -106,10 +106,8 @@ TEST_F(TextFieldTest, ShrinksNoMoreThanItMustAndRatherThanSplitAWord)
     EXPECT_LE(ink.right(), 100);
     EXPECT_NEAR(ink.bottom(), 55, 5);
 
-    field.setStyle({.size = 20, .fit = Fit::None});
-    EXPECT_TRUE(field.overflows());
+    EXPECT_TRUE(TextField(100, 60, field.text(), {.size = 20, .fit = Fit::None}).overflows());
     field.setText("OK");
-    field.setStyle({.size = 20});
     EXPECT_EQ(field.shownSize(), 20);
 }
 

@@ -124,6 +124,11 @@ TEST_F(ServerLink, AHeldResultWaitsUntilItIsSentAgainAndIsCreditedOnce)
     client().endTutorial2();
     EXPECT_EQ(fake.http.requests.back().url, original.url);
     EXPECT_EQ(sentFlag(), "end_tutorial2");
+
+    // A game started again on another server sends nothing to the last one.
+    hosts().game = "http://moved";
+    client().endContest(ContestType::Run, {});
+    EXPECT_TRUE(fake.http.requests.back().url.starts_with("http://moved/")) << fake.http.requests.back().url;
 }
 
 TEST_F(ServerLink, TheTutorialEndsOnlyWithTheAcceptedReply)
