@@ -27,6 +27,7 @@ inline constexpr Benchmark kBenchmarks[] = {
 // developed account's town with nothing open, and leaves the game like that.
 void benchmarkTown(Report& report, Driver& game);
 void benchmarkManagement(Report& report, Driver& game);
+void benchmarkList(Report& report, Driver& game);
 void benchmarkRanking(Report& report, Driver& game);
 void benchmarkFever(Report& report, Driver& game);
 void benchmarkReveal(Report& report, Driver& game);
@@ -40,10 +41,11 @@ struct GameScene {
 };
 
 inline constexpr GameScene kGameScenes[] = {
-    {"town", benchmarkTown},       {"management", benchmarkManagement},
-    {"ranking", benchmarkRanking}, {"fever", benchmarkFever},
-    {"reveal", benchmarkReveal},   {"match", benchmarkMatch},
-    {"race", benchmarkRace},       {"shop", benchmarkShop},
+    {"town", benchmarkTown},   {"management", benchmarkManagement},
+    {"list", benchmarkList},   {"ranking", benchmarkRanking},
+    {"fever", benchmarkFever}, {"reveal", benchmarkReveal},
+    {"match", benchmarkMatch}, {"race", benchmarkRace},
+    {"shop", benchmarkShop},
 };
 
 } // namespace mirrowen::test

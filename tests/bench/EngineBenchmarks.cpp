@@ -123,7 +123,7 @@ void benchmarkBusyScene(Report& report)
         stage.add<Quad>(kStageWidth, kStageHeight, kBlack, 0.5);
         finishFrame();
     });
-    report.set({"first_frame_ms"}, firstFrame);
+    report.set({"scenes", "busy", "first_frame_ms"}, firstFrame);
     measureScene(report, "busy", world->driver);
 }
 

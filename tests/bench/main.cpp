@@ -1,12 +1,14 @@
 // mirrowen-bench [--json] [NAME...]: runs the named benchmarks, or all of them, and prints their figures.
 #include "bench/Benchmarks.h"
 #include "bench/Report.h"
+#include "bench/Scenes.h"
 #include "support/Driver.h"
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <set>
 
 namespace {
@@ -40,10 +42,16 @@ void run(Report& report, const std::set<std::string_view>& names)
 
     if (std::ranges::none_of(kGameScenes, wanted, &GameScene::name))
         return;
-    Driver game({.start = Start::Developed});
+    // From nothing to the town's first frame, its textures uploaded: what a returning player waits through.
+    std::optional<Driver> game;
+    const double firstFrame = millisecondsOf([&] {
+        game.emplace(DriverOptions{.start = Start::Developed});
+        finishFrame();
+    });
+    report.set({"first_frame_ms"}, firstFrame);
     for (const GameScene& scene : kGameScenes)
         if (wanted(scene.name))
-            scene.run(report, game);
+            scene.run(report, *game);
 }
 
 } // namespace
