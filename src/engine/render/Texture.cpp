@@ -7,6 +7,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <future>
+#include <iterator>
 #include <utility>
 
 namespace mirrowen {
@@ -28,6 +30,7 @@ void shrinkToFitCard(Bitmap& pixels)
 
 Texture::Texture(Bitmap pixels) : width_(pixels.width()), height_(pixels.height()), pixels_(std::move(pixels))
 {
+    premultiplyAlpha(pixels_);
     livingBytes += bytes();
 }
 
@@ -56,14 +59,31 @@ std::size_t Texture::bytes() const
     return sizeof(Bitmap::Pixel) * width_ * height_;
 }
 
-Bitmap Texture::takePixels()
+void Texture::readAhead(std::span<Texture* const> textures)
 {
-    if (file_.empty())
-        return std::exchange(pixels_, {});
+    std::vector<Texture*> unread;
+    std::ranges::copy_if(textures, std::back_inserter(unread), &Texture::awaitsReading);
+    std::ranges::sort(unread);
+    unread.erase(std::ranges::unique(unread).begin(), unread.end());
 
+    std::vector<std::future<Bitmap>> reading;
+    for (const Texture* texture : unread)
+        reading.push_back(std::async(std::launch::async, &Texture::readPixels, texture));
+    for (std::size_t i = 0; i < unread.size(); ++i)
+        unread[i]->pixels_ = reading[i].get();
+}
+
+bool Texture::awaitsReading() const
+{
+    return !file_.empty() && pixels_.width() == 0 && context_.expired();
+}
+
+Bitmap Texture::readPixels() const
+{
     auto decoded = Bitmap::decode(readFile(file_).value_or(""));
     if (!decoded)
         throw MissingAsset(file_.string());
+    premultiplyAlpha(*decoded);
     return std::move(*decoded);
 }
 
@@ -81,9 +101,8 @@ void Texture::bind(const std::shared_ptr<const void>& context, bool mipmapped)
 
 void Texture::upload()
 {
-    Bitmap pixels = takePixels();
+    Bitmap pixels = awaitsReading() ? readPixels() : std::exchange(pixels_, {});
     shrinkToFitCard(pixels);
-    premultiplyAlpha(pixels);
     hasMipmaps_ = false;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 namespace mirrowen {
 
@@ -22,18 +23,23 @@ public:
     // Of all living textures, uploaded or not.
     static std::size_t totalBytes();
 
+    // Reads the files of those still to be uploaded side by side, each on a thread of its own. A screen's first frame
+    // may need several large atlases, and decoding them one after another keeps the player waiting.
+    static void readAhead(std::span<Texture* const> textures);
+
 private:
     friend class Renderer;
 
     // `context` lives as long as OpenGL may be called; a texture that outlives it has nothing left to free.
     void bind(const std::shared_ptr<const void>& context, bool mipmapped);
     void upload();
-    Bitmap takePixels();
+    bool awaitsReading() const;
+    Bitmap readPixels() const; // on any thread
     std::size_t bytes() const;
 
     int width_;
     int height_;
-    Bitmap pixels_; // until they are uploaded
+    Bitmap pixels_; // premultiplied, until they are uploaded
     std::filesystem::path file_;
     std::weak_ptr<const void> context_;
     unsigned name_ = 0;
