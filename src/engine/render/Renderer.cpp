@@ -125,7 +125,7 @@ void Renderer::draw(const DrawList& list, const Matrix& toTarget, Backdrop backd
     if (list.batches().empty())
         return;
 
-    readNewTextures(list);
+    uploadNewTextures(list);
     const Rect whole{0, 0, static_cast<double>(list.width()), static_cast<double>(list.height())};
     const Matrix projection{.a = 2 / whole.width, .d = 2 * toTarget.d / whole.height, .tx = -1, .ty = -toTarget.d};
     setArea(glViewport, toTarget.enclose(whole));
@@ -139,7 +139,7 @@ void Renderer::draw(const DrawList& list, const Matrix& toTarget, Backdrop backd
 }
 
 // A frame that has nothing to upload allocates nothing here.
-void Renderer::readNewTextures(const DrawList& list)
+void Renderer::uploadNewTextures(const DrawList& list) const
 {
     const auto isNew = [](const DrawList::Batch& batch) { return batch.texture && batch.texture->awaitsReading(); };
     if (std::ranges::none_of(list.batches(), isNew))
@@ -148,7 +148,7 @@ void Renderer::readNewTextures(const DrawList& list)
     for (const DrawList::Batch& batch : list.batches())
         if (isNew(batch))
             fresh.push_back(batch.texture.get());
-    Texture::readAhead(fresh);
+    Texture::uploadTogether(fresh, context_);
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch, const Matrix& projection)

@@ -59,18 +59,22 @@ std::size_t Texture::bytes() const
     return sizeof(Bitmap::Pixel) * width_ * height_;
 }
 
-void Texture::readAhead(std::span<Texture* const> textures)
+// The largest begins first and is uploaded last, so that the small ones do not wait for it, nor hold their pixels.
+void Texture::uploadTogether(std::span<Texture* const> textures, const std::shared_ptr<const void>& context)
 {
     std::vector<Texture*> unread;
     std::ranges::copy_if(textures, std::back_inserter(unread), &Texture::awaitsReading);
-    std::ranges::sort(unread);
-    unread.erase(std::ranges::unique(unread).begin(), unread.end());
+    std::ranges::sort(unread, std::greater(),
+                      [](const Texture* texture) { return std::pair(texture->bytes(), texture); });
+    unread.erase(std::unique(unread.begin(), unread.end()), unread.end());
 
     std::vector<std::future<Bitmap>> reading;
     for (const Texture* texture : unread)
         reading.push_back(std::async(std::launch::async, &Texture::readPixels, texture));
-    for (std::size_t i = 0; i < unread.size(); ++i)
+    for (std::size_t i = unread.size(); i-- > 0;) {
         unread[i]->pixels_ = reading[i].get();
+        unread[i]->upload(context);
+    }
 }
 
 bool Texture::awaitsReading() const
@@ -89,17 +93,15 @@ Bitmap Texture::readPixels() const
 
 void Texture::bind(const std::shared_ptr<const void>& context, bool mipmapped)
 {
-    if (context_.expired()) {
-        upload();
-        context_ = context;
-    }
+    if (context_.expired())
+        upload(context);
     glBindTexture(GL_TEXTURE_2D, name_);
     if (mipmapped && !std::exchange(hasMipmaps_, true))
         glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void Texture::upload()
+void Texture::upload(const std::shared_ptr<const void>& context)
 {
     Bitmap pixels = awaitsReading() ? readPixels() : std::exchange(pixels_, {});
     shrinkToFitCard(pixels);
@@ -110,6 +112,7 @@ void Texture::upload()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
+    context_ = context;
 }
 
 } // namespace mirrowen

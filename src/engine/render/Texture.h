@@ -23,16 +23,17 @@ public:
     // Of all living textures, uploaded or not.
     static std::size_t totalBytes();
 
-    // Reads the files of those still to be uploaded side by side, each on a thread of its own. A screen's first frame
-    // may need several large atlases, and decoding them one after another keeps the player waiting.
-    static void readAhead(std::span<Texture* const> textures);
-
 private:
     friend class Renderer;
 
     // `context` lives as long as OpenGL may be called; a texture that outlives it has nothing left to free.
     void bind(const std::shared_ptr<const void>& context, bool mipmapped);
-    void upload();
+
+    // Reads the files of those still to be uploaded side by side, each on a thread of its own, and uploads each as
+    // it is read. A screen's first frame may need several large atlases, and reading them one after another keeps
+    // the player waiting.
+    static void uploadTogether(std::span<Texture* const> textures, const std::shared_ptr<const void>& context);
+    void upload(const std::shared_ptr<const void>& context);
     bool awaitsReading() const;
     Bitmap readPixels() const; // on any thread
     std::size_t bytes() const;
