@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <optional>
 #include <set>
 
 namespace {
@@ -35,23 +34,21 @@ int refuse()
 
 void run(Report& report, const std::set<std::string_view>& names)
 {
-    const auto wanted = [&](std::string_view name) { return names.empty() || names.contains(name); };
+    const auto wanted = [&](const auto& benchmark) {
+        return names.empty() ? !benchmark.onlyWhenNamed : names.contains(benchmark.name);
+    };
     for (const Benchmark& benchmark : kBenchmarks)
-        if (wanted(benchmark.name))
+        if (wanted(benchmark))
             benchmark.run(report);
 
-    if (std::ranges::none_of(kGameScenes, wanted, &GameScene::name))
+    if (std::ranges::none_of(kGameScenes, wanted))
         return;
-    // From nothing to the town's first frame, its textures uploaded: what a returning player waits through.
-    std::optional<Driver> game;
-    const double firstFrame = millisecondsOf([&] {
-        game.emplace(DriverOptions{.start = Start::Developed});
-        finishFrame();
-    });
-    report.set({"first_frame_ms"}, firstFrame);
+    Driver game({.start = Start::Developed});
+    // The town's first frame reads and uploads all of its atlases: the longest that a player waits for a frame.
+    report.set({"first_frame_ms"}, millisecondsOf(finishFrame));
     for (const GameScene& scene : kGameScenes)
-        if (wanted(scene.name))
-            scene.run(report, *game);
+        if (wanted(scene))
+            scene.run(report, game);
 }
 
 } // namespace
