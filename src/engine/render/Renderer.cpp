@@ -145,9 +145,12 @@ void Renderer::uploadNewTextures(const DrawList& list) const
     if (std::ranges::none_of(list.batches(), isNew))
         return;
     std::vector<Texture*> fresh;
-    for (const DrawList::Batch& batch : list.batches())
-        if (isNew(batch))
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (isNew(batch)) {
+            batch.texture->wantsMipmaps_ |= batch.shrunk && canMipmap_;
             fresh.push_back(batch.texture.get());
+        }
+    }
     Texture::uploadTogether(fresh, context_);
 }
 

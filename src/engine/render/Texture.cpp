@@ -93,8 +93,10 @@ Bitmap Texture::readPixels() const
 
 void Texture::bind(const std::shared_ptr<const void>& context, bool mipmapped)
 {
-    if (context_.expired())
+    if (context_.expired()) {
+        wantsMipmaps_ |= mipmapped;
         upload(context);
+    }
     glBindTexture(GL_TEXTURE_2D, name_);
     if (mipmapped && !std::exchange(hasMipmaps_, true))
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -112,7 +114,20 @@ void Texture::upload(const std::shared_ptr<const void>& context)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
+    if (wantsMipmaps_)
+        uploadMipmaps(std::move(pixels));
     context_ = context;
+}
+
+// A software renderer makes mipmaps several times more slowly than this, which halves the picture while it has it.
+void Texture::uploadMipmaps(Bitmap pixels)
+{
+    for (GLint level = 1; pixels.width() > 1 || pixels.height() > 1; ++level) {
+        pixels = halvedPremultiplied(pixels);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+    }
+    hasMipmaps_ = true;
 }
 
 } // namespace mirrowen

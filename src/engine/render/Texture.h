@@ -34,6 +34,7 @@ private:
     // the player waiting.
     static void uploadTogether(std::span<Texture* const> textures, const std::shared_ptr<const void>& context);
     void upload(const std::shared_ptr<const void>& context);
+    void uploadMipmaps(Bitmap pixels);
     bool awaitsReading() const;
     Bitmap readPixels() const; // on any thread
     std::size_t bytes() const;
@@ -44,7 +45,8 @@ private:
     std::filesystem::path file_;
     std::weak_ptr<const void> context_;
     unsigned name_ = 0;
-    bool hasMipmaps_ = false; // most textures are never shown small enough to get them
+    bool hasMipmaps_ = false;   // most textures are never shown small enough to get them
+    bool wantsMipmaps_ = false; // it is shown small in the frame that uploads it
 };
 
 } // namespace mirrowen
