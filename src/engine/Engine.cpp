@@ -5,11 +5,14 @@
 #include "platform/Desktop.h"
 #include "platform/Window.h"
 
+#include <malloc.h>
+
 namespace mirrowen {
 
 namespace {
 
 constexpr Duration kMinimisedTick = toDuration(0.1);
+constexpr int kMappedAlone = 1 << 20; // bytes
 
 Engine* current = nullptr;
 
@@ -19,6 +22,9 @@ Engine::Engine(Window& window)
 {
     if (current)
         throw std::logic_error("there is an engine already");
+    // Atlases are read into buffers of tens of megabytes, on several threads at once. Left to itself, the allocator
+    // keeps such a buffer in one of its heaps once it is freed; mapped alone, it goes back when its texture is up.
+    mallopt(M_MMAP_THRESHOLD, kMappedAlone);
     state_ = std::make_unique<State>(window);
     const Window::Area area = window.screenArea();
     resize({static_cast<double>(area.width), static_cast<double>(area.height)});

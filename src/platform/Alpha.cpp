@@ -31,4 +31,28 @@ void straightenAlpha(Bitmap& picture)
     }
 }
 
+Bitmap halvedPremultiplied(const Bitmap& picture)
+{
+    Bitmap half(std::max(picture.width() / 2, 1), std::max(picture.height() / 2, 1));
+    const int lastColumn = picture.width() - 1;
+    const int lastRow = picture.height() - 1;
+    for (int y = 0; y < half.height(); ++y) {
+        const Bitmap::Pixel* upper = &picture.at(0, std::min(2 * y, lastRow));
+        const Bitmap::Pixel* lower = &picture.at(0, std::min(2 * y + 1, lastRow));
+        Bitmap::Pixel* out = &half.at(0, y);
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = std::min(2 * x, lastColumn);
+            const int right = std::min(2 * x + 1, lastColumn);
+            const auto mean = [&](std::uint8_t Bitmap::Pixel::*channel) {
+                const int sum =
+                    upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            out[x] = {mean(&Bitmap::Pixel::r), mean(&Bitmap::Pixel::g), mean(&Bitmap::Pixel::b),
+                      mean(&Bitmap::Pixel::a)};
+        }
+    }
+    return half;
+}
+
 } // namespace mirrowen

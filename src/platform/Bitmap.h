@@ -39,6 +39,8 @@ public:
     const Pixel* data() const { return pixels_.data(); }
 
 private:
+    static std::optional<Bitmap> decodePng(std::string_view bytes);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;

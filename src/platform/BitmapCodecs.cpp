@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 #include <libexif/exif-data.h>
+#include <png.h>
 
 #include <limits>
 #include <memory>
@@ -157,11 +158,26 @@ std::string encode(const Bitmap& bitmap, Save save)
 
 } // namespace
 
+// Straight into the bitmap's rows: the game's atlases are large, and a second copy of one is felt.
+std::optional<Bitmap> Bitmap::decodePng(std::string_view bytes)
+{
+    png_image reader{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&reader, bytes.data(), bytes.size()))
+        return std::nullopt;
+    reader.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(reader.width), static_cast<int>(reader.height));
+    if (!png_image_finish_read(&reader, nullptr, bitmap.data(), 0, nullptr))
+        return std::nullopt;
+    return bitmap;
+}
+
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes)
 {
     const auto header = readHeader(bytes);
     if (!header || !header->sane() || bytes.size() > std::numeric_limits<int>::max())
         return std::nullopt;
+    if (bytes.starts_with(kPngStart))
+        return decodePng(bytes);
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, header->type), SDL_FreeSurface);

@@ -117,7 +117,9 @@ std::optional<InputEvent> InputTranslator::window(const SDL_Event& event, const 
 {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return input::Resize{geometry.screen.width, geometry.screen.height};
-    case SDL_WINDOWEVENT_MINIMIZED: return activate(false);
+    // A window that is hidden, as on another workspace, is drawn for no one: it rests as a minimised one does.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return activate(false);
     // A window that was maximised comes back without being "restored".
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

@@ -112,19 +112,15 @@ void benchmarkBusyScene(Report& report)
                                    atlasOfOne(folder / "second.xml", kSpriteSide)};
     const Atlas boneAtlas = atlasOfOne(folder / "bones.xml", kBoneSide);
 
-    std::optional<EmptyStage> world;
-    const double firstFrame = millisecondsOf([&] {
-        Node& stage = world.emplace().engine.stage();
-        stage.add<Image>(ground);
-        stage.add<Image>(mist);
-        for (const Atlas& atlas : spriteAtlases)
-            addSprites(stage, atlas);
-        addArmatures(stage, boneAtlas);
-        stage.add<Quad>(kStageWidth, kStageHeight, kBlack, 0.5);
-        finishFrame();
-    });
-    report.set({"first_frame_ms"}, firstFrame);
-    measureScene(report, "busy", world->driver);
+    EmptyStage world;
+    Node& stage = world.engine.stage();
+    stage.add<Image>(ground);
+    stage.add<Image>(mist);
+    for (const Atlas& atlas : spriteAtlases)
+        addSprites(stage, atlas);
+    addArmatures(stage, boneAtlas);
+    stage.add<Quad>(kStageWidth, kStageHeight, kBlack, 0.5);
+    measureScene(report, "busy", world.driver);
 }
 
 } // namespace mirrowen::test

@@ -28,7 +28,8 @@ void finishFrame()
     glFinish();
 }
 
-void measureScene(Report& report, const std::string& name, StageDriver& driver)
+void measureScene(Report& report, const std::string& name, StageDriver& driver,
+                  const std::function<void(int)>& beforeFrame)
 {
     finishFrame(); // uploads the textures and builds the shaders
 
@@ -37,6 +38,8 @@ void measureScene(Report& report, const std::string& name, StageDriver& driver)
     std::size_t drawCalls = 0;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
         const double cpuBefore = cpuMilliseconds();
+        if (beforeFrame)
+            beforeFrame(frame);
         const double updateTime = millisecondsOf([&] { driver.waitFrames(1); });
         drawCalls = std::max(drawCalls, engine().countDrawCalls());
         cpuTimes.push_back(cpuMilliseconds() - cpuBefore);

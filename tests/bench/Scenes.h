@@ -6,6 +6,8 @@
 #include "support/FakeDevice.h"
 #include "support/StageDriver.h"
 
+#include <functional>
+
 namespace mirrowen::test {
 
 class Report;
@@ -22,7 +24,8 @@ struct EmptyStage {
 void finishFrame();
 
 // Runs some seconds of frames and reports cpu_ms_p99 (a frame's work before the OpenGL calls), frame_ms_p50 (the whole
-// frame, finished) and the most draw_calls, under scenes.<name>.
-void measureScene(Report& report, const std::string& name, StageDriver& driver);
+// frame, finished) and the most draw_calls, under scenes.<name>. `beforeFrame`, given the frame's number, may play.
+void measureScene(Report& report, const std::string& name, StageDriver& driver,
+                  const std::function<void(int)>& beforeFrame = {});
 
 } // namespace mirrowen::test

@@ -1,6 +1,7 @@
 // mirrowen-bench [--json] [NAME...]: runs the named benchmarks, or all of them, and prints their figures.
 #include "bench/Benchmarks.h"
 #include "bench/Report.h"
+#include "bench/Scenes.h"
 #include "support/Driver.h"
 
 #include <sys/resource.h>
@@ -33,16 +34,20 @@ int refuse()
 
 void run(Report& report, const std::set<std::string_view>& names)
 {
-    const auto wanted = [&](std::string_view name) { return names.empty() || names.contains(name); };
+    const auto wanted = [&](const auto& benchmark) {
+        return names.empty() ? !benchmark.onlyWhenNamed : names.contains(benchmark.name);
+    };
     for (const Benchmark& benchmark : kBenchmarks)
-        if (wanted(benchmark.name))
+        if (wanted(benchmark))
             benchmark.run(report);
 
-    if (std::ranges::none_of(kGameScenes, wanted, &GameScene::name))
+    if (std::ranges::none_of(kGameScenes, wanted))
         return;
     Driver game({.start = Start::Developed});
+    // The town's first frame reads and uploads all of its atlases: the longest that a player waits for a frame.
+    report.set({"first_frame_ms"}, millisecondsOf(finishFrame));
     for (const GameScene& scene : kGameScenes)
-        if (wanted(scene.name))
+        if (wanted(scene))
             scene.run(report, game);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Bitmap.h"
 
+#include "platform/Alpha.h"
 #include "support/ExifTag.h"
 #include "support/JpegFile.h"
 
@@ -98,6 +99,24 @@ TEST(Bitmap, CropsOnlyInsideThePicture)
 {
     EXPECT_EQ(readBlocks(numberedBlocks().cropped(kBlock, kBlock, 2 * kBlock, kBlock)), "56/");
     EXPECT_THROW(numberedBlocks().cropped(kBlock, 0, 3 * kBlock, kBlock), std::out_of_range);
+}
+
+TEST(Bitmap, AMipmapIsHalfAsLargeAndAveragesWhatItCovers)
+{
+    Bitmap picture(3, 3); // the odd column and row are left out, as a card leaves them
+    picture.at(0, 0) = {200, 0, 0, 200};
+    picture.at(1, 0) = {100, 0, 0, 100};
+    picture.at(2, 2) = {255, 255, 255, 255};
+    const Bitmap half = halvedPremultiplied(picture);
+    ASSERT_EQ(half.width(), 1);
+    ASSERT_EQ(half.height(), 1);
+    EXPECT_EQ(half.at(0, 0), (Pixel{75, 0, 0, 75}));
+
+    for (const auto& [width, height, halfWidth, halfHeight] : {std::tuple{1, 1, 1, 1}, {5, 1, 2, 1}, {1, 4, 1, 2}}) {
+        const Bitmap smaller = halvedPremultiplied(Bitmap(width, height));
+        EXPECT_EQ(std::pair(smaller.width(), smaller.height()), std::pair(halfWidth, halfHeight))
+            << width << 'x' << height;
+    }
 }
 
 } // namespace

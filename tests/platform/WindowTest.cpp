@@ -94,13 +94,17 @@ TEST_F(WindowTest, EscapeDoesNotRepeatAndPasteNeedsAField)
     EXPECT_EQ(deliver({key(SDLK_v, 0, 0), key(SDLK_v, KMOD_LCTRL, 0)}), Lines{"text 토끼"});
 }
 
-TEST_F(WindowTest, MinimisingDeactivatesOnce)
+TEST_F(WindowTest, MinimisingOrHidingDeactivatesOnce)
 {
     const auto change = [](Uint8 what) { return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = what}}; };
 
     EXPECT_EQ(deliver({change(SDL_WINDOWEVENT_MAXIMIZED), change(SDL_WINDOWEVENT_MINIMIZED),
                        change(SDL_WINDOWEVENT_SHOWN), change(SDL_WINDOWEVENT_RESTORED)}),
               (Lines{"deactivate", "activate"}));
+    // Iconified by a window manager, a window is both unmapped and minimised.
+    EXPECT_EQ(deliver({change(SDL_WINDOWEVENT_HIDDEN), change(SDL_WINDOWEVENT_MINIMIZED), change(SDL_WINDOWEVENT_SHOWN),
+                       change(SDL_WINDOWEVENT_HIDDEN)}),
+              (Lines{"deactivate", "activate", "deactivate"}));
 }
 
 } // namespace

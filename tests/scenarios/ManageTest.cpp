@@ -7,6 +7,7 @@
 #include "game/main/Game.h"
 #include "game/manager/SoundMgr.h"
 #include "game/objects/ItemBoxS.h"
+#include "game/screens/InTown.h"
 #include "game/ui/PopAnimalInfo.h"
 #include "support/AnotherRun.h"
 #include "support/CageVisit.h"
@@ -377,6 +378,23 @@ TEST(Manage, ItComesBackAfterAShopUnlessItLedThere)
     game.click("drawItemButton"); // so it is back in the item mode
     game.click("closeButton");
     EXPECT_FALSE(game.isOpen("PopAnimalInfo"));
+}
+
+// Its backdrop covers the town, which is not drawn behind it, nor behind the shop that it leads to.
+TEST(Manage, TheTownIsNotDrawnBehindIt)
+{
+    Driver game({.start = Start::Developed});
+    const Node& town = game.game().getScreen<InTown>();
+    openFromTown(game);
+    EXPECT_FALSE(town.visible());
+    game.click("itemTab");
+    game.click("goldButton");
+    EXPECT_FALSE(town.visible());
+    game.click("closeButton");
+    ASSERT_TRUE(game.isOpen("PopAnimalInfo"));
+    EXPECT_FALSE(town.visible());
+    game.click("closeButton");
+    EXPECT_TRUE(town.visible());
 }
 
 TEST(Manage, TheTutorialMovesTheSecondHighestAnimalWhateverOrderWasChosenBefore)

@@ -125,6 +125,7 @@ void Renderer::draw(const DrawList& list, const Matrix& toTarget, Backdrop backd
     if (list.batches().empty())
         return;
 
+    uploadNewTextures(list);
     const Rect whole{0, 0, static_cast<double>(list.width()), static_cast<double>(list.height())};
     const Matrix projection{.a = 2 / whole.width, .d = 2 * toTarget.d / whole.height, .tx = -1, .ty = -toTarget.d};
     setArea(glViewport, toTarget.enclose(whole));
@@ -135,6 +136,22 @@ void Renderer::draw(const DrawList& list, const Matrix& toTarget, Backdrop backd
         setArea(glScissor, toTarget.enclose(batch.style.clip));
         drawBatch(batch, projection);
     }
+}
+
+// A frame that has nothing to upload allocates nothing here.
+void Renderer::uploadNewTextures(const DrawList& list) const
+{
+    const auto isNew = [](const DrawList::Batch& batch) { return batch.texture && batch.texture->awaitsReading(); };
+    if (std::ranges::none_of(list.batches(), isNew))
+        return;
+    std::vector<Texture*> fresh;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (isNew(batch)) {
+            batch.texture->wantsMipmaps_ |= batch.shrunk && canMipmap_;
+            fresh.push_back(batch.texture.get());
+        }
+    }
+    Texture::uploadTogether(fresh, context_);
 }
 
 void Renderer::drawBatch(const DrawList::Batch& batch, const Matrix& projection)

@@ -30,6 +30,7 @@ private:
     // `toTarget` takes the list's pixels to OpenGL's, whose rows count from the bottom.
     void draw(const DrawList& list, const Matrix& toTarget, Backdrop backdrop);
     void drawBatch(const DrawList::Batch& batch, const Matrix& projection);
+    void uploadNewTextures(const DrawList& list) const;
 
     std::shared_ptr<const void> context_; // textures watch it
     bool canMipmap_;

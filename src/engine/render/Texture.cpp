@@ -7,6 +7,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <future>
+#include <iterator>
 #include <utility>
 
 namespace mirrowen {
@@ -28,6 +30,7 @@ void shrinkToFitCard(Bitmap& pixels)
 
 Texture::Texture(Bitmap pixels) : width_(pixels.width()), height_(pixels.height()), pixels_(std::move(pixels))
 {
+    premultiplyAlpha(pixels_);
     livingBytes += bytes();
 }
 
@@ -56,22 +59,43 @@ std::size_t Texture::bytes() const
     return sizeof(Bitmap::Pixel) * width_ * height_;
 }
 
-Bitmap Texture::takePixels()
+// The largest begins first and is uploaded last, so that the small ones do not wait for it, nor hold their pixels.
+void Texture::uploadTogether(std::span<Texture* const> textures, const std::shared_ptr<const void>& context)
 {
-    if (file_.empty())
-        return std::exchange(pixels_, {});
+    std::vector<Texture*> unread;
+    std::ranges::copy_if(textures, std::back_inserter(unread), &Texture::awaitsReading);
+    std::ranges::sort(unread, std::greater(),
+                      [](const Texture* texture) { return std::pair(texture->bytes(), texture); });
+    unread.erase(std::unique(unread.begin(), unread.end()), unread.end());
 
+    std::vector<std::future<Bitmap>> reading;
+    for (const Texture* texture : unread)
+        reading.push_back(std::async(std::launch::async, &Texture::readPixels, texture));
+    for (std::size_t i = unread.size(); i-- > 0;) {
+        unread[i]->pixels_ = reading[i].get();
+        unread[i]->upload(context);
+    }
+}
+
+bool Texture::awaitsReading() const
+{
+    return !file_.empty() && pixels_.width() == 0 && context_.expired();
+}
+
+Bitmap Texture::readPixels() const
+{
     auto decoded = Bitmap::decode(readFile(file_).value_or(""));
     if (!decoded)
         throw MissingAsset(file_.string());
+    premultiplyAlpha(*decoded);
     return std::move(*decoded);
 }
 
 void Texture::bind(const std::shared_ptr<const void>& context, bool mipmapped)
 {
     if (context_.expired()) {
-        upload();
-        context_ = context;
+        wantsMipmaps_ |= mipmapped;
+        upload(context);
     }
     glBindTexture(GL_TEXTURE_2D, name_);
     if (mipmapped && !std::exchange(hasMipmaps_, true))
@@ -79,11 +103,10 @@ void Texture::bind(const std::shared_ptr<const void>& context, bool mipmapped)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void Texture::upload()
+void Texture::upload(const std::shared_ptr<const void>& context)
 {
-    Bitmap pixels = takePixels();
+    Bitmap pixels = awaitsReading() ? readPixels() : std::exchange(pixels_, {});
     shrinkToFitCard(pixels);
-    premultiplyAlpha(pixels);
     hasMipmaps_ = false;
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -91,6 +114,20 @@ void Texture::upload()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
+    if (wantsMipmaps_)
+        uploadMipmaps(std::move(pixels));
+    context_ = context;
+}
+
+// A software renderer makes mipmaps several times more slowly than this, which halves the picture while it has it.
+void Texture::uploadMipmaps(Bitmap pixels)
+{
+    for (GLint level = 1; pixels.width() > 1 || pixels.height() > 1; ++level) {
+        pixels = halvedPremultiplied(pixels);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+    }
+    hasMipmaps_ = true;
 }
 
 } // namespace mirrowen

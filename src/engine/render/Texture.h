@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 
 namespace mirrowen {
 
@@ -27,17 +28,25 @@ private:
 
     // `context` lives as long as OpenGL may be called; a texture that outlives it has nothing left to free.
     void bind(const std::shared_ptr<const void>& context, bool mipmapped);
-    void upload();
-    Bitmap takePixels();
+
+    // Reads the files of those still to be uploaded side by side, each on a thread of its own, and uploads each as
+    // it is read. A screen's first frame may need several large atlases, and reading them one after another keeps
+    // the player waiting.
+    static void uploadTogether(std::span<Texture* const> textures, const std::shared_ptr<const void>& context);
+    void upload(const std::shared_ptr<const void>& context);
+    void uploadMipmaps(Bitmap pixels);
+    bool awaitsReading() const;
+    Bitmap readPixels() const; // on any thread
     std::size_t bytes() const;
 
     int width_;
     int height_;
-    Bitmap pixels_; // until they are uploaded
+    Bitmap pixels_; // premultiplied, until they are uploaded
     std::filesystem::path file_;
     std::weak_ptr<const void> context_;
     unsigned name_ = 0;
-    bool hasMipmaps_ = false; // most textures are never shown small enough to get them
+    bool hasMipmaps_ = false;   // most textures are never shown small enough to get them
+    bool wantsMipmaps_ = false; // it is shown small in the frame that uploads it
 };
 
 } // namespace mirrowen

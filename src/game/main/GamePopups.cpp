@@ -134,6 +134,9 @@ void Game::pushCustomPop(Popup& popup)
     if (std::ranges::count(customPopupArr_, &popup) == 0)
         customPopupArr_.push_back(&popup);
     updateBackdrop();
+    // Behind the backdrop the town would be drawn for no one. It goes on running while it is hidden.
+    if (largePopupOpen())
+        getScreen<InTown>().setVisible(false);
     getCustomPopup<TopInter>().setSubBtn(false);
 }
 
