@@ -1,0 +1,254 @@
+// The game killed at random moments while it plays and buys, and started again on the same data folder: every save
+// reads back, and nothing that the server acknowledged and the game showed is lost. MIRROWEN_KILLS sets how many
+// kills; tools/kill-test runs a hundred.
+#include "game/gameManager/AnimalMgr.h"
+#include "game/gameManager/ItemMgr.h"
+#include "server/store/Store.h"
+#include "support/CageVisit.h"
+#include "support/KilledRun.h"
+#include "support/Monkey.h"
+#include "support/TempFolder.h"
+#include "support/TownPlay.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <random>
+#include <sstream>
+
+namespace mirrowen::test {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+constexpr int kUsualKills = 10;
+constexpr milliseconds kStartPatience{60'000};
+constexpr milliseconds kLongestPlay{2500};
+constexpr int kMonkeyInputs = 40;
+
+// What a purchase adds to, and what pays for it.
+struct Holdings {
+    std::int64_t animals = 0, items = 0, gold = 0, feed = 0, ruby = 0;
+
+    bool operator==(const Holdings&) const = default;
+
+    std::string text() const { return fmt::format("{} {} {} {} {}", animals, items, gold, feed, ruby); }
+
+    static Holdings read(std::string_view text)
+    {
+        Holdings held;
+        std::istringstream(std::string(text)) >> held.animals >> held.items >> held.gold >> held.feed >> held.ruby;
+        return held;
+    }
+};
+
+Holdings shown(const Driver& game)
+{
+    const Driver::State now = game.state();
+    return {AnimalMgr::getInstance().getAnimalNum(), ItemMgr::getInstance().getItemDataNum(), now.gold, now.feed,
+            now.ruby};
+}
+
+Holdings stored(const fs::path& serverFolder)
+{
+    server::Store store(serverFolder);
+    const auto player = store.find<server::Player>(server::kFirstPersonNumber);
+    if (!player)
+        throw std::runtime_error("the server has lost the player");
+    return {static_cast<std::int64_t>(store.ownedBy<server::Animal>(player->id).size()),
+            static_cast<std::int64_t>(store.ownedBy<server::Item>(player->id).size()), player->gold + player->goldDue,
+            player->feed + player->feedDue, player->rubies};
+}
+
+// The gold and feed that the device keeps, which are its own and not the server's, as "gold feed".
+std::string savedOnDevice(const Storage& storage)
+{
+    const auto record = nlohmann::json::parse(storage.read("com.qor.mirwo.userdata").value_or("null"), nullptr, false);
+    if (!record.is_object())
+        return "none";
+    return fmt::format("{} {}", record.value("gold", std::int64_t{-1}), record.value("feed", std::int64_t{-1}));
+}
+
+// The files that a reader could not understand and moved out of the way.
+std::string setAside(const fs::path& folder)
+{
+    std::string names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.path().filename().string().find(".broken") != std::string::npos)
+            names += entry.path().filename().string() + ' ';
+    return names;
+}
+
+// Answers what a buy button asks, or whatever refusal it brings, and goes through the cards it deals.
+void pay(Driver& game)
+{
+    if (game.state().message == "buy_shop_item" || game.state().message.starts_with("buy_townobj") ||
+        game.state().message.starts_with("upg_townobj"))
+        game.click("messageOk");
+    game.findWayOut();
+}
+
+void drawInShop(Driver& game, std::string_view tab, std::string_view button)
+{
+    game.click("shopButton");
+    if (!tab.empty())
+        game.click(tab);
+    game.click(button);
+    pay(game);
+}
+
+void buildCage(Driver& game)
+{
+    tapPlot(game, "F4");
+    if (game.find("buyButton"))
+        game.click("buyButton");
+    else if (game.find("upgradeButton"))
+        game.click("upgradeButton");
+    pay(game);
+}
+
+void feedAnimal(Driver& game)
+{
+    enterCage(game, 2);
+    game.tap(bringForward(game, "ACW02"));
+    for (int bite = 0; bite < 3 && game.find("cageFeedButton"); ++bite)
+        game.tap("cageFeedButton");
+    game.findWayOut();
+}
+
+// Plays on until it is killed. Each line "held ..." is what the game shows after a purchase has been answered;
+// "unsure" goes before the monkey, which may sell what was bought.
+void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporter)
+{
+    Monkey monkey(game, seed, {.netFaults = true, .keepsAccount = true});
+    std::mt19937 chance(static_cast<std::mt19937::result_type>(seed));
+    const std::function<void()> purchases[] = {
+        [&] { drawInShop(game, "", "buyButton1"); },
+        [&] { drawInShop(game, "shopItemTab", "buyButton4"); },
+        [&] { drawInShop(game, "feedButton", "buyButton0"); },
+        [&] { buildCage(game); },
+        [&] { feedAnimal(game); },
+    };
+    for (;;) {
+        const Holdings now = shown(game);
+        reporter.say("held " + now.text());
+        reporter.say(fmt::format("device {} {} saved {}", now.gold, now.feed, savedOnDevice(game.storage)));
+        if (chance() % 4 == 0) {
+            reporter.say("unsure");
+            monkey.play(kMonkeyInputs);
+            game.findWayOut();
+        } else {
+            purchases[chance() % std::size(purchases)]();
+        }
+    }
+}
+
+// Starts the game again on the folder, and says what it found before it plays on.
+void restart(const fs::path& folder, std::uint64_t seed, const KilledRun::Reporter& reporter, bool thenPlay)
+{
+    const bool again = fs::exists(folder / "server");
+    if (again)
+        reporter.say("stored " + stored(folder / "server").text());
+    Driver game({.start = Start::Developed, .seed = seed, .data = folder});
+    game.findWayOut();
+    if (again) {
+        const Holdings loaded = shown(game);
+        reporter.say("loaded " + loaded.text());
+        reporter.say(fmt::format("device {} {} saved {}", loaded.gold, loaded.feed, savedOnDevice(game.storage)));
+    }
+    reporter.say("aside " + setAside(folder));
+    reporter.say("playing");
+    if (thenPlay)
+        playOn(game, seed, reporter);
+}
+
+// "device G F saved G F": what the game shows against what it has written.
+void checkDevice(std::string_view line)
+{
+    const auto saved = line.find(" saved ");
+    EXPECT_EQ(line.substr(7, saved - 7), line.substr(saved + 7))
+        << "the device shows gold or feed that it has not saved";
+}
+
+struct Round {
+    std::optional<Holdings> acknowledged; // the last that the game showed and stood by
+    std::vector<std::string> lines;
+};
+
+// Checks the start of a run against the round before it, and answers what it said before it was killed.
+Round checkRestart(KilledRun& run, const std::optional<Holdings>& acknowledged)
+{
+    Round round;
+    for (auto line = run.next(kStartPatience); line; line = run.next(kStartPatience)) {
+        if (line->starts_with("error: ")) {
+            ADD_FAILURE() << *line;
+        } else if (line->starts_with("device ")) {
+            checkDevice(*line);
+        } else if (line->starts_with("aside ")) {
+            EXPECT_EQ(*line, "aside ") << "a save was found unreadable";
+        }
+        if (line->starts_with("stored "))
+            round.lines.push_back(*line);
+        if (line->starts_with("loaded ")) {
+            const Holdings loaded = Holdings::read(line->substr(7));
+            const Holdings kept = Holdings::read(round.lines.back().substr(7));
+            EXPECT_EQ(std::tuple(loaded.animals, loaded.items, loaded.ruby),
+                      std::tuple(kept.animals, kept.items, kept.ruby))
+                << "the game loads what the server keeps";
+            if (acknowledged) {
+                EXPECT_GE(loaded.animals, acknowledged->animals) << "a drawn animal is lost";
+                EXPECT_GE(loaded.items, acknowledged->items) << "a drawn item is lost";
+            }
+        }
+        if (*line == "playing")
+            return round;
+    }
+    ADD_FAILURE() << "the game did not start again";
+    return round;
+}
+
+std::optional<Holdings> lastAcknowledged(const std::vector<std::string>& lines, std::optional<Holdings> before)
+{
+    for (const std::string& line : lines) {
+        if (line.starts_with("error: ")) {
+            ADD_FAILURE() << line;
+        }
+        if (line.starts_with("device "))
+            checkDevice(line);
+        if (line == "unsure")
+            before.reset();
+        if (line.starts_with("held "))
+            before = Holdings::read(line.substr(5));
+    }
+    return before;
+}
+
+int kills()
+{
+    const char* asked = std::getenv("MIRROWEN_KILLS");
+    return asked ? std::stoi(asked) : kUsualKills;
+}
+
+TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
+{
+    const TempFolder data;
+    std::mt19937 chance(std::random_device{}());
+    std::optional<Holdings> acknowledged;
+    for (int kill = 0; kill <= kills() && !testing::Test::HasFailure(); ++kill) {
+        const bool last = kill == kills();
+        KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, !last); });
+        checkRestart(run, acknowledged);
+        if (last)
+            break;
+        const auto moment = std::chrono::steady_clock::now() + milliseconds(chance() % kLongestPlay.count());
+        auto lines = run.linesUntil(moment);
+        const auto rest = run.kill();
+        lines.insert(lines.end(), rest.begin(), rest.end());
+        acknowledged = lastAcknowledged(lines, acknowledged);
+    }
+}
+
+} // namespace
+} // namespace mirrowen::test
