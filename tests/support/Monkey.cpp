@@ -45,6 +45,11 @@ void collectListening(Node& node, std::vector<Node*>& found)
 
 } // namespace
 
+Monkey::Monkey(Driver& driver, std::uint64_t seed, MonkeyHabits habits)
+    : driver_(driver), random_(seed), habits_(habits), netSpellLeft_(kShortestNetSpell)
+{
+}
+
 void Monkey::play(int inputs)
 {
     for (int i = 0; i < inputs; ++i) {

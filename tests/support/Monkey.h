@@ -22,10 +22,7 @@ struct MonkeyHabits {
 
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint64_t seed, MonkeyHabits habits = {})
-        : driver_(driver), random_(seed), habits_(habits)
-    {
-    }
+    Monkey(Driver& driver, std::uint64_t seed, MonkeyHabits habits = {});
 
     void play(int inputs);
 
@@ -40,7 +37,7 @@ private:
     Driver& driver_;
     Random random_; // its own, so that the game's draws stay the game's
     MonkeyHabits habits_;
-    int netSpellLeft_ = 0;
+    int netSpellLeft_; // the first spell keeps the net as it is, so that a start can finish
 };
 
 } // namespace mirrowen::test
