@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -27,6 +28,7 @@ constexpr int kUsualKills = 10;
 constexpr milliseconds kStartPatience{60'000};
 constexpr milliseconds kLongestPlay{2500};
 constexpr int kMonkeyInputs = 40;
+constexpr double kTitlePatience = 5;
 
 // What a purchase adds to, and what pays for it.
 struct Holdings {
@@ -118,6 +120,19 @@ void feedAnimal(Driver& game)
     game.findWayOut();
 }
 
+// From the title screen, where a logout or a lost connection leaves the monkey. A start that failed leaves no way in
+// until the game is started again.
+bool comeBackIn(Driver& game)
+{
+    const auto wayIn = [&] {
+        return game.find("touchPrompt") || game.find("continueButton") || game.find("newGameButton");
+    };
+    if (!game.waitUntil(wayIn, kTitlePatience))
+        return false;
+    game.enterTown();
+    return true;
+}
+
 // Plays on until it is killed. Each line "held ..." is what the game shows after a purchase has been answered;
 // "unsure" goes before the monkey, which may sell what was bought.
 void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporter)
@@ -139,6 +154,8 @@ void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporte
             reporter.say("unsure");
             monkey.play(kMonkeyInputs);
             game.findWayOut();
+            if (game.state().screen == ScreenKey::kIntro && !comeBackIn(game))
+                return; // as a player would, it starts the game again
         } else {
             purchases[chance() % std::size(purchases)]();
         }
@@ -236,6 +253,7 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
     const TempFolder data;
     std::mt19937 chance(std::random_device{}());
     std::optional<Holdings> acknowledged;
+    int checkedPurchases = 0;
     for (int kill = 0; kill <= kills() && !testing::Test::HasFailure(); ++kill) {
         const bool last = kill == kills();
         KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, !last); });
@@ -247,7 +265,9 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
         const auto rest = run.kill();
         lines.insert(lines.end(), rest.begin(), rest.end());
         acknowledged = lastAcknowledged(lines, acknowledged);
+        checkedPurchases += acknowledged.has_value();
     }
+    std::cout << fmt::format("{} kills, {} of them after an answered purchase\n", kills(), checkedPurchases);
 }
 
 } // namespace
