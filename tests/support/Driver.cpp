@@ -133,12 +133,13 @@ void Driver::stepOut()
         return;
     }
     const std::vector<Entry> shown = tree();
-    for (const Entry& entry : shown | std::views::reverse)
-        if (std::ranges::count(kWayOutControls, entry.node->name()) && reach(*entry.node)) {
-            tap(*entry.node);
-            return;
-        }
-    back();
+    const auto topmost = std::find_if(shown.rbegin(), shown.rend(), [this](const Entry& entry) {
+        return std::ranges::count(kWayOutControls, entry.node->name()) && reach(*entry.node);
+    });
+    if (topmost != shown.rend())
+        tap(*topmost->node);
+    else
+        back();
 }
 
 bool Driver::tryTap(std::string_view name)
