@@ -29,6 +29,7 @@ constexpr milliseconds kStartPatience{60'000};
 constexpr milliseconds kLongestPlay{2500};
 constexpr int kMonkeyInputs = 40;
 constexpr double kTitlePatience = 5;
+constexpr std::int64_t kTimeBetweenRuns = 600; // more than a run plays, so that time goes on from run to run
 
 // What a purchase adds to, and what pays for it.
 struct Holdings {
@@ -166,11 +167,11 @@ void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporte
 void restart(const fs::path& folder, std::uint64_t seed, const KilledRun::Reporter& reporter, bool thenPlay)
 {
     const bool again = fs::exists(folder / "server");
-    if (again)
-        reporter.say("stored " + stored(folder / "server").text());
+    DriverRig::startClockAt(folder, ManualClock::kDefaultStart + static_cast<std::int64_t>(seed) * kTimeBetweenRuns);
     Driver game({.start = Start::Developed, .seed = seed, .data = folder});
     game.findWayOut();
     if (again) {
+        reporter.say("stored " + stored(folder / "server").text());
         const Holdings loaded = shown(game);
         reporter.say("loaded " + loaded.text());
         reporter.say(fmt::format("device {} {} saved {}", loaded.gold, loaded.feed, savedOnDevice(game.storage)));
