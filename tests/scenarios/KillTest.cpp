@@ -27,6 +27,8 @@ using std::chrono::milliseconds;
 constexpr int kUsualKills = 10;
 constexpr milliseconds kStartPatience{60'000};
 constexpr milliseconds kLongestPlay{2500};
+constexpr milliseconds kLongestStart{4000};
+constexpr unsigned kStartingKillOdds = 5; // one kill in this many comes while the game starts
 constexpr int kMonkeyInputs = 40;
 constexpr double kTitlePatience = 5;
 constexpr std::int64_t kTimeBetweenRuns = 600; // more than a run plays, so that time goes on from run to run
@@ -190,58 +192,46 @@ void checkDevice(std::string_view line)
         << "the device shows gold or feed that it has not saved";
 }
 
-struct Round {
-    std::optional<Holdings> acknowledged; // the last that the game showed and stood by
-    std::vector<std::string> lines;
-};
-
-// Checks the start of a run against the round before it, and answers what it said before it was killed.
-Round checkRestart(KilledRun& run, const std::optional<Holdings>& acknowledged)
-{
-    Round round;
-    for (auto line = run.next(kStartPatience); line; line = run.next(kStartPatience)) {
-        if (line->starts_with("error: ")) {
-            ADD_FAILURE() << *line;
-        } else if (line->starts_with("device ")) {
-            checkDevice(*line);
-        } else if (line->starts_with("aside ")) {
-            EXPECT_EQ(*line, "aside ") << "a save was found unreadable";
-        }
-        if (line->starts_with("stored "))
-            round.lines.push_back(*line);
-        if (line->starts_with("loaded ")) {
-            const Holdings loaded = Holdings::read(line->substr(7));
-            const Holdings kept = Holdings::read(round.lines.back().substr(7));
-            EXPECT_EQ(std::tuple(loaded.animals, loaded.items, loaded.ruby),
-                      std::tuple(kept.animals, kept.items, kept.ruby))
-                << "the game loads what the server keeps";
-            if (acknowledged) {
-                EXPECT_GE(loaded.animals, acknowledged->animals) << "a drawn animal is lost";
-                EXPECT_GE(loaded.items, acknowledged->items) << "a drawn item is lost";
-            }
-        }
-        if (*line == "playing")
-            return round;
-    }
-    ADD_FAILURE() << "the game did not start again";
-    return round;
-}
-
-std::optional<Holdings> lastAcknowledged(const std::vector<std::string>& lines, std::optional<Holdings> before)
-{
-    for (const std::string& line : lines) {
+// Follows what the runs say, one after another, and checks each restart against what the run before it showed.
+class Witness {
+public:
+    void hear(const std::string& line)
+    {
         if (line.starts_with("error: ")) {
             ADD_FAILURE() << line;
-        }
-        if (line.starts_with("device "))
+        } else if (line.starts_with("device ")) {
             checkDevice(line);
-        if (line == "unsure")
-            before.reset();
-        if (line.starts_with("held "))
-            before = Holdings::read(line.substr(5));
+        } else if (line.starts_with("aside ")) {
+            EXPECT_EQ(line, "aside ") << "a save was found unreadable";
+        } else if (line.starts_with("stored ")) {
+            kept_ = Holdings::read(line.substr(7));
+        } else if (line.starts_with("loaded ")) {
+            checkLoaded(Holdings::read(line.substr(7)));
+        } else if (line == "unsure") {
+            acknowledged_.reset();
+        } else if (line.starts_with("held ")) {
+            acknowledged_ = Holdings::read(line.substr(5));
+        }
     }
-    return before;
-}
+
+    // Before a kill: whether something bought is there to be checked after it.
+    bool holdsPurchase() const { return acknowledged_.has_value(); }
+
+private:
+    void checkLoaded(const Holdings& loaded) const
+    {
+        EXPECT_EQ(std::tuple(loaded.animals, loaded.items, loaded.ruby),
+                  std::tuple(kept_.animals, kept_.items, kept_.ruby))
+            << "the game loads what the server keeps";
+        if (acknowledged_) {
+            EXPECT_GE(loaded.animals, acknowledged_->animals) << "a drawn animal is lost";
+            EXPECT_GE(loaded.items, acknowledged_->items) << "a drawn item is lost";
+        }
+    }
+
+    std::optional<Holdings> acknowledged_; // the last that the game showed and stood by
+    Holdings kept_;
+};
 
 int kills()
 {
@@ -249,25 +239,42 @@ int kills()
     return asked ? std::stoi(asked) : kUsualKills;
 }
 
+// The moment of a kill: while the game starts and loads, or, more often, while it plays.
+std::chrono::steady_clock::time_point killMoment(KilledRun& run, std::mt19937& chance, bool mayStart,
+                                                 std::vector<std::string>& lines)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (mayStart && chance() % kStartingKillOdds == 0)
+        return now + milliseconds(chance() % kLongestStart.count());
+    while (auto line = run.next(kStartPatience)) {
+        lines.push_back(*line);
+        if (*line == "playing")
+            return std::chrono::steady_clock::now() + milliseconds(chance() % kLongestPlay.count());
+    }
+    ADD_FAILURE() << "the game did not start again";
+    return now;
+}
+
 TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
 {
     const TempFolder data;
     std::mt19937 chance(std::random_device{}());
-    std::optional<Holdings> acknowledged;
+    Witness witness;
     int checkedPurchases = 0;
-    for (int kill = 0; kill <= kills() && !testing::Test::HasFailure(); ++kill) {
-        const bool last = kill == kills();
-        KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, !last); });
-        checkRestart(run, acknowledged);
-        if (last)
-            break;
-        const auto moment = std::chrono::steady_clock::now() + milliseconds(chance() % kLongestPlay.count());
-        auto lines = run.linesUntil(moment);
-        const auto rest = run.kill();
-        lines.insert(lines.end(), rest.begin(), rest.end());
-        acknowledged = lastAcknowledged(lines, acknowledged);
-        checkedPurchases += acknowledged.has_value();
+    for (int kill = 0; kill < kills() && !testing::Test::HasFailure(); ++kill) {
+        KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, true); });
+        std::vector<std::string> lines;
+        const auto moment = killMoment(run, chance, kill > 0, lines); // the first run makes the account
+        const auto before = run.linesUntil(moment);
+        const auto after = run.kill();
+        for (const auto& said : {lines, before, after})
+            for (const std::string& line : said)
+                witness.hear(line);
+        checkedPurchases += witness.holdsPurchase();
     }
+    KilledRun last([&](const KilledRun::Reporter& reporter) { restart(data.path(), kills() + 1, reporter, false); });
+    for (auto line = last.next(kStartPatience); line && *line != "playing"; line = last.next(kStartPatience))
+        witness.hear(*line);
     std::cout << fmt::format("{} kills, {} of them after an answered purchase\n", kills(), checkedPurchases);
 }
 
