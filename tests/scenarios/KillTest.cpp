@@ -30,14 +30,13 @@ constexpr milliseconds kLongestPlay{2500};
 constexpr milliseconds kLongestStart{4000};
 constexpr unsigned kStartingKillOdds = 5; // one kill in this many comes while the game starts
 constexpr int kMonkeyInputs = 40;
+constexpr unsigned kMonkeyOdds = 4; // one step in this many is the monkey's, and the rest are purchases
 constexpr double kTitlePatience = 5;
 constexpr std::int64_t kTimeBetweenRuns = 600; // more than a run plays, so that time goes on from run to run
 
 // What a purchase adds to, and what pays for it.
 struct Holdings {
     std::int64_t animals = 0, items = 0, gold = 0, feed = 0, ruby = 0;
-
-    bool operator==(const Holdings&) const = default;
 
     std::string text() const { return fmt::format("{} {} {} {} {}", animals, items, gold, feed, ruby); }
 
@@ -153,7 +152,7 @@ void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporte
         const Holdings now = shown(game);
         reporter.say("held " + now.text());
         reporter.say(fmt::format("device {} {} saved {}", now.gold, now.feed, savedOnDevice(game.storage)));
-        if (chance() % 4 == 0) {
+        if (chance() % kMonkeyOdds == 0) {
             reporter.say("unsure");
             monkey.play(kMonkeyInputs);
             game.findWayOut();
