@@ -29,6 +29,14 @@ bool writeAndFlush(const fs::path& file, std::string_view bytes, fs::perms permi
     return ::fsync(out.number()) == 0;
 }
 
+// A rename lives in the folder, which the disk may not hold yet when the power goes: the old content could come back.
+bool flushFolderOf(const fs::path& file)
+{
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const FileDescriptor entries(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return entries && ::fsync(entries.number()) == 0;
+}
+
 } // namespace
 
 bool isPlainName(std::string_view name)
@@ -54,7 +62,7 @@ bool replaceFile(const fs::path& file, std::string_view bytes, fs::perms permiss
     const fs::path beside = fs::path(file).concat(".writing");
     ::unlink(beside.c_str()); // a crash may have left one
     if (writeAndFlush(beside, bytes, permissions) && ::rename(beside.c_str(), file.c_str()) == 0)
-        return true;
+        return flushFolderOf(file);
     ::unlink(beside.c_str());
     return false;
 }

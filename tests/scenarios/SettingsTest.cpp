@@ -13,6 +13,7 @@
 #include "support/CageVisit.h"
 #include "support/ExifTag.h"
 #include "support/JpegFile.h"
+#include "support/TutorialPlay.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -256,6 +257,9 @@ TEST(Settings, AResetAsksTwiceAndStartsTheSameNumberAfresh)
     EXPECT_EQ(save.getCustno(), custno);
     EXPECT_TRUE(DataMgr::getInstance().tutoFlag);
     EXPECT_EQ(DataMgr::getInstance().townLv(), 1);
+    finishTutorial(game);
+    EXPECT_FALSE(DataMgr::getInstance().tutoFlag) << "the fresh account is played through its tutorial";
+    EXPECT_EQ(DataMgr::getInstance().townLv(), 3);
 }
 
 // The two devices take turns with one folder of accounts.

@@ -3,6 +3,7 @@
 #include "support/DriverCommands.h"
 #include "support/Monkey.h"
 #include "support/Tour.h"
+#include "support/TutorialPlay.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -61,6 +62,11 @@ void addActions(DriverCommands& commands, Driver& driver, Monkey& monkey)
     commands.add("skip", [&driver](Arguments args) { driver.skip(args.seconds(0)); });
     commands.add("net", [&driver](Arguments args) { driver.net(netCalled(args.word(0))); });
     commands.add("monkey", [&monkey](Arguments args) { monkey.play(args.integer(0)); });
+    commands.add("way-out", [&driver](Arguments) { driver.findWayOut(); });
+    commands.add("finish-tutorial", [&driver](Arguments) {
+        if (!driver.state().tutorial.empty())
+            finishTutorial(driver);
+    });
     commands.add("tour", [&driver](Arguments args) {
         Tour tour(driver, args.word(0));
         if (args.count() == 1)
@@ -70,10 +76,10 @@ void addActions(DriverCommands& commands, Driver& driver, Monkey& monkey)
     });
 }
 
-void drive(const DriverOptions& options)
+void drive(const DriverOptions& options, MonkeyHabits habits)
 {
     Driver driver(options);
-    Monkey monkey(driver, options.seed);
+    Monkey monkey(driver, options.seed, habits);
     DriverCommands commands(driver);
     addQueries(commands, driver);
     addActions(commands, driver, monkey);
@@ -86,6 +92,7 @@ int main(int argc, char** argv)
 {
     DriverOptions options;
     std::string data, config, start = "new";
+    MonkeyHabits habits;
 
     CLI::App app("Plays Mirrowen offscreen, on simulated time, by commands from standard input.", "mirrowen-drive");
     app.add_option("--data", data, "The folder for the saves; by default a temporary one");
@@ -94,6 +101,8 @@ int main(int argc, char** argv)
     auto* server = app.add_option("--server", options.server, "Another server than the local one");
     app.add_option("--config", config, "Settings and notices for the local server")->excludes(server);
     app.add_option("--start", start)->check(CLI::IsMember({"new", "developed"}));
+    app.add_flag("--net-faults", habits.netFaults, "The monkey breaks the net now and then");
+    app.add_flag("--keep-account", habits.keepsAccount, "The monkey never resets the account");
 
     try {
         app.parse(argc, argv);
@@ -101,7 +110,7 @@ int main(int argc, char** argv)
         options.start = start == "developed" ? Start::Developed : Start::New;
         if (!config.empty())
             options.config = server::Config::load(config);
-        drive(options);
+        drive(options, habits);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);

@@ -9,11 +9,22 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include <ranges>
+
 namespace mirrowen::test {
 
 namespace {
 
 constexpr double kSettleTime = 0.5;
+
+// Long enough for a request that went unanswered to be given up on.
+constexpr double kWayOutPatience = 5;
+constexpr int kWayOutSteps = 20;
+
+// What a player taps to leave whatever is up, other than a message.
+constexpr std::string_view kWayOutControls[] = {"exitCancel",  "standInClose", "noticeClose", "revealOk",  "resultOk",
+                                                "closeButton", "cancelButton", "backButton",  "homeButton"};
+constexpr std::string_view kQuitQuestion = "err_custno_exit";
 
 } // namespace
 
@@ -84,6 +95,60 @@ void Driver::awaitControl(std::string_view name, double mostSeconds)
 void Driver::awaitScreen(std::string_view key)
 {
     await(key, [&] { return state().screen == key && !game().getCustomPopup<InterLoading>().visible(); });
+}
+
+void Driver::findWayOut()
+{
+    net(Net::Ok);
+    for (int steps = 0; !waitUntil([this] { return atRest(); }, kWayOutPatience); ++steps) {
+        if (steps == kWayOutSteps) {
+            const State now = state();
+            throw std::runtime_error(
+                fmt::format("no way out (screen {}, popups {}, message '{}', cover {}, tutorial '{}')", now.screen,
+                            now.popups, now.message, now.cover, now.tutorial));
+        }
+        stepOut();
+    }
+}
+
+bool Driver::atRest() const
+{
+    if (!main_.game() || game().getCustomPopup<InterLoading>().visible() || find("exitCancel"))
+        return false;
+    const State now = state();
+    if (now.cover || !now.message.empty())
+        return false;
+    return !now.tutorial.empty() ||
+           ((now.screen == ScreenKey::kTown || now.screen == ScreenKey::kIntro) && now.popups.empty());
+}
+
+void Driver::stepOut()
+{
+    if (const std::string message = state().message; !message.empty()) {
+        back();
+        waitFrames(1);
+        for (const std::string_view answer : {"messageCancel", "messageOk"})
+            if (state().message == message && message != kQuitQuestion && tryTap(answer))
+                break;
+        return;
+    }
+    const std::vector<Entry> shown = tree();
+    const auto topmost = std::find_if(shown.rbegin(), shown.rend(), [this](const Entry& entry) {
+        return std::ranges::count(kWayOutControls, entry.node->name()) && reach(*entry.node);
+    });
+    if (topmost != shown.rend())
+        tap(*topmost->node);
+    else
+        back();
+}
+
+bool Driver::tryTap(std::string_view name)
+{
+    const Node* node = find(name);
+    if (!node || !reach(*node))
+        return false;
+    tap(*node);
+    return true;
 }
 
 void Driver::click(std::string_view name)

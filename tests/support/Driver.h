@@ -35,6 +35,11 @@ public:
     // Until that screen is set up and the overlay has gone.
     void awaitScreen(std::string_view key);
 
+    // With the net mended, answers messages and taps close and back controls until the town or the title screen is up
+    // with nothing over it, or the tutorial waits for the player with no message or cover up. Throws, naming what is
+    // left up, if that cannot be reached.
+    void findWayOut();
+
     // Waits for the control, taps it, and lets what it opens settle.
     void click(std::string_view name);
 
@@ -66,6 +71,10 @@ public:
     std::vector<std::string> overflowingTexts() const;
 
 private:
+    bool atRest() const;
+    void stepOut();
+    bool tryTap(std::string_view name); // whether it could be reached
+
     bool keepAttendance_;
     Main main_;
 };

@@ -1,6 +1,7 @@
 #include "support/DriverRig.h"
 
 #include "game/net/Hosts.h"
+#include "platform/Files.h"
 #include "platform/SystemDesktop.h"
 
 namespace mirrowen::test {
@@ -37,6 +38,12 @@ DriverRig::DriverRig(const DriverOptions& options)
                             options.seed);
     }
     hosts() = Hosts::allAt(localServer ? localServer->url() : options.server);
+}
+
+void DriverRig::startClockAt(const std::filesystem::path& data, std::int64_t epochSeconds)
+{
+    replaceFile(data / kClockFile, std::to_string(epochSeconds - 1),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 DriverRig::~DriverRig()

@@ -36,6 +36,9 @@ public:
     explicit DriverRig(const DriverOptions& options);
     ~DriverRig();
 
+    // Where the next run on that data folder starts its clock. A run that is killed cannot note where it stopped.
+    static void startClockAt(const std::filesystem::path& data, std::int64_t epochSeconds);
+
     FileStorage storage;
     ManualClock clock; // it goes on from where the last run on this data folder stopped
     std::optional<server::LocalServer> localServer;

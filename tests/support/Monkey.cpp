@@ -19,6 +19,20 @@ constexpr double kLongWaitShare = 0.1;
 constexpr int kShortWaitFrames = 10;
 constexpr int kLongWaitFrames = 60;
 
+constexpr int kShortestNetSpell = 100;
+constexpr int kLongestNetSpell = 500;
+constexpr double kSoundNetShare = 0.5;
+constexpr Net kFaults[] = {Net::Down, Net::LoseReply, Net::Garbage};
+
+// Whether the node hit, or one that holds it, has that name.
+bool hitsNamed(const Node* node, std::string_view name)
+{
+    for (; node; node = node->parent())
+        if (node->name() == name)
+            return true;
+    return false;
+}
+
 void collectListening(Node& node, std::vector<Node*>& found)
 {
     if (!node.visible() || !node.touchable() || node.alpha() <= 0)
@@ -31,9 +45,16 @@ void collectListening(Node& node, std::vector<Node*>& found)
 
 } // namespace
 
+Monkey::Monkey(Driver& driver, std::uint64_t seed, MonkeyHabits habits)
+    : driver_(driver), random_(seed), habits_(habits), netSpellLeft_(kShortestNetSpell)
+{
+}
+
 void Monkey::play(int inputs)
 {
     for (int i = 0; i < inputs; ++i) {
+        if (habits_.netFaults && --netSpellLeft_ <= 0)
+            changeNet();
         act();
         if (driver_.desktop.picking())
             driver_.desktop.answerPick(std::nullopt);
@@ -53,7 +74,7 @@ void Monkey::act()
         driver_.pause();
         driver_.waitFrames(random_.below(kLongWaitFrames));
         driver_.resume();
-    } else if (const Point at = likelyPoint(); wouldQuit(at)) {
+    } else if (const Point at = likelyPoint(); wouldLeave(at)) {
         driver_.back();
     } else if (roll < kDragShare) {
         driver_.drag(at, anyPoint(), random_.between(0.02, 0.3));
@@ -62,11 +83,18 @@ void Monkey::act()
     }
 }
 
+void Monkey::changeNet()
+{
+    netSpellLeft_ = kShortestNetSpell + random_.below(kLongestNetSpell - kShortestNetSpell + 1);
+    driver_.net(random_.chance(kSoundNetShare) ? Net::Ok
+                                               : kFaults[random_.below(static_cast<int>(std::size(kFaults)))]);
+}
+
 void Monkey::pinch()
 {
     const Point first = anyPoint();
     const Point second = anyPoint();
-    if (wouldQuit(first) || wouldQuit(second))
+    if (wouldLeave(first) || wouldLeave(second))
         return;
     driver_.down(0, first);
     driver_.down(1, second);
@@ -99,11 +127,11 @@ Point Monkey::likelyPoint()
     return anyPoint();
 }
 
-bool Monkey::wouldQuit(Point at) const
+bool Monkey::wouldLeave(Point at) const
 {
-    for (const Node* node = driver_.engine.hitTest(at); node; node = node->parent())
-        if (node->name() == "exitOk")
-            return true;
+    const Node* hit = driver_.engine.hitTest(at);
+    if (hitsNamed(hit, "exitOk") || (habits_.keepsAccount && hitsNamed(hit, "resetButton")))
+        return true;
     return driver_.state().message == "err_custno_exit";
 }
 

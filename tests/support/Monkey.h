@@ -14,21 +14,30 @@ namespace mirrowen::test {
 
 class Driver;
 
+// How a monkey plays, beyond its inputs.
+struct MonkeyHabits {
+    bool netFaults = false;    // the net fails in one of its ways for spells of a few hundred inputs
+    bool keepsAccount = false; // never resets the account, which would start the tutorial over
+};
+
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {}
+    Monkey(Driver& driver, std::uint64_t seed, MonkeyHabits habits = {});
 
     void play(int inputs);
 
 private:
     void act();
     void pinch();
+    void changeNet();
     Point anyPoint();
     Point likelyPoint();
-    bool wouldQuit(Point at) const;
+    bool wouldLeave(Point at) const;
 
     Driver& driver_;
     Random random_; // its own, so that the game's draws stay the game's
+    MonkeyHabits habits_;
+    int netSpellLeft_; // the first spell keeps the net as it is, so that a start can finish
 };
 
 } // namespace mirrowen::test
