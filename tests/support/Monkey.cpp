@@ -66,7 +66,9 @@ void Monkey::play(int inputs)
 void Monkey::act()
 {
     double roll = random_.next();
-    if ((roll -= kBackShare) < 0) {
+    // Back twice over: as a move of its own, and in place of a touch that would leave. Kept apart, so that a seed
+    // draws its chances in the same order as ever.
+    if ((roll -= kBackShare) < 0) { // NOLINT(bugprone-branch-clone)
         driver_.back();
     } else if ((roll -= kPinchShare) < 0) {
         pinch();
