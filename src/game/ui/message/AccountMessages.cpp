@@ -14,7 +14,7 @@ namespace {
 using enum Message::Buttons;
 using enum Message::Ok;
 
-constexpr TrText kWeakSignal{"네트워크 접속이 원활하지 않습니다.\n잠시후에 다시 실행해주세요.",
+constexpr TrText kWeakSignal{"네트워크 접속이 원할하지 않습니다.\n잠시후에 다시 실행해주세요.",
                              "Network signal is weak. Please restart later.",
                              "ネットワーク接続がよくありません.\n後でもう一度お試しください"};
 

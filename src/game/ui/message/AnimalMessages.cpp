@@ -62,7 +62,7 @@ constexpr Message kMessages[] = {
     {.key = "sell_animal_last",
      .text = {"더이상 동물을 분양 보낼 수 없어요.",
               "We can't sell any more animals anymore.",
-              "これ以上動物を分譲に送ることができません。"}},
+              "これ以上動物を分譲送ることができません。"}},
     {.key = "sell_animal_fav",
      .text = {"판매할 수 없는 동물입니다.",
               "It's an animal that can't sell.",

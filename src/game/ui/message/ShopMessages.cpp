@@ -169,7 +169,7 @@ constexpr Message kMessages[] = {
     {.key = "extend_slot",
      .text = {"<font color='#ff1100'>{} 루비로</font> 5개의 슬롯을 확장할까요?",
               "Do you want to extend the five slots in <font color='#ff1100'>{}ruby</font>?",
-              "<font color='#ff1100'>{} ルビーで</font> スロットを5個拡張しますか?"},
+              "<font color='#ff1100'>{} ルビーで</font> 5個のアイテムスロットを拡張しますか?"},
      .fill = withSlotPrice,
      .buttons = OkCancel,
      .keepsValues = true,
