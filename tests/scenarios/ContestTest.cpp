@@ -332,6 +332,7 @@ TEST(ContestResult, ShowsTheNeighboursThatThereAre)
     } cases[] = {
         {{32, 7, 70, {ann, me, bob}}, {"6 Ann 90", "7 Me 70", "8 Bob 50"}, "25"},
         {{1, 1, 70, {me, bob, ann}}, {"-", "1 Me 70", "2 Bob 50"}, "(hidden)"},
+        {{1, 1, 70, {me, bob}}, {"-", "1 Me 70", "2 Bob 50"}, "(hidden)"},
         {{8, 9, 70, {ann, me}}, {"8 Ann 90", "9 Me 70", "-"}, "(hidden)"},
         {{1, 1, 70, {me}}, {"-", "1 Me 70", "-"}, "(hidden)"},
         {{5, 4, 70, {}}, {"-", "4 Me 70", "-"}, "1"},

@@ -123,12 +123,14 @@ std::array<std::optional<Neighbour>, 3> neighbourRows(const ContestStanding& sta
 {
     const auto& list = standing.updown;
     const auto isPlayer = [](const Neighbour& row) { return row.custno == SaveMgr::getInstance().getCustno(); };
+    const bool leads = !list.empty() && isPlayer(list[0]);
+    const std::size_t below = leads ? 1 : 2;
     std::array<std::optional<Neighbour>, 3> rows;
-    if (!list.empty() && !isPlayer(list[0]))
+    if (!list.empty() && !leads)
         rows[0] = list[0];
     rows[1] = {.nick = player.nick, .user_thumb = player.thumb, .score = standing.afterpoint};
-    if (list.size() > 2)
-        rows[2] = isPlayer(list[1]) ? list[2] : list[1];
+    if (list.size() > below)
+        rows[2] = list[below];
     return rows;
 }
 
