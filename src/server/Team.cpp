@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 namespace mirrowen::server {
 namespace {
 
@@ -33,10 +35,10 @@ Stats statsOf(const Item& item)
 
 LineUp lineUpOf(Store& store, int contest, std::span<const Animal> team)
 {
-    if (team.empty())
+    const int size = static_cast<int>(team.size());
+    if (size == 0)
         throw std::invalid_argument("a line-up needs at least one animal");
     LineUp lineUp{.owner = team.front().owner, .contest = contest};
-    const int size = static_cast<int>(team.size());
     int levels = 0;
     for (int place = 0; place < size; ++place) {
         lineUp.animals[place] = contestantText(store, team[place]);

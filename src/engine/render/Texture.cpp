@@ -69,6 +69,7 @@ void Texture::uploadTogether(std::span<Texture* const> textures, const std::shar
     unread.erase(std::unique(unread.begin(), unread.end()), unread.end());
 
     std::vector<std::future<Bitmap>> reading;
+    reading.reserve(unread.size());
     for (const Texture* texture : unread)
         reading.push_back(std::async(std::launch::async, &Texture::readPixels, texture));
     for (std::size_t i = unread.size(); i-- > 0;) {

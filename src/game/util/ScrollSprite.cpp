@@ -121,7 +121,7 @@ void ScrollSprite::reportTap(Point at)
 {
     const auto isTapped = [&](const auto& item) { return item->visible() && item->boundsIn(*this).contains(at); };
     if (const auto found = std::ranges::find_if(items(), isTapped); found != items().end()) {
-        const auto item = *found; // a copy: a listener may empty the list
+        const auto item = *found; // NOLINT(performance-unnecessary-copy-initialization): a listener may empty the list
         itemTapped.emit(*item);
     }
 }

@@ -158,8 +158,10 @@ Frame Species::portrait(int tier, std::string group) const
 
 std::vector<Frame> Species::portraits(const std::string& group) const
 {
+    const int tiers = tierCount();
     std::vector<Frame> frames;
-    for (int tier = 0; tier < tierCount(); ++tier)
+    frames.reserve(tiers);
+    for (int tier = 0; tier < tiers; ++tier)
         frames.push_back(portrait(tier, group));
     return frames;
 }
