@@ -23,7 +23,7 @@ protected:
     {
         unsetenv("MIRROWEN_BAKE_CACHE");
         writeFile(art_ / "assets.xml", R"(<assets>
-            <atlas name="A" folders="a" texture="AT" layout="AX"/>
+            <atlas name="A" folders="a" texture="AT" layout="AX" density="2"/>
             <atlas name="J" folders="j" texture="JT" layout="JX" lang="ja" density="1"/>
             <pictures name="P" folders="p"/>
             <particles name="S" folders="s"/></assets>)");
@@ -103,9 +103,9 @@ TEST_F(ArtBakeTest, TrimsExtrudesAndKeepsAlphaStraight)
     EXPECT_EQ(readFile(assets_ / "JX.xml"), "<TextureAtlas>\n</TextureAtlas>\n");
 
     const auto logo = Image::fromPng(readFile(assets_ / "logo.png"));
-    EXPECT_EQ(logo.width(), 8);
+    EXPECT_EQ(logo.width(), 6); // at the default density, 1.5
     EXPECT_EQ(logo.at(0, 0), kClear);
-    EXPECT_EQ(logo.at(7, 5), kBlue);
+    EXPECT_EQ(logo.at(5, 3), kBlue);
     EXPECT_TRUE(fs::exists(folder_ / "sheets/A/x.png"));
 }
 

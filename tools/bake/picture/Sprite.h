@@ -15,7 +15,7 @@ struct FrameBox {
     double height = 0;
     double pivotX = 0; // where the drawing's (0, 0) lies in the frame
     double pivotY = 0;
-    double density = 2;
+    double density = 1.5;
 
     int pixelWidth() const;
     int pixelHeight() const;
