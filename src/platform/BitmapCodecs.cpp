@@ -135,6 +135,14 @@ Bitmap turned(const Bitmap& stored, int orientation)
     return upright;
 }
 
+// SDL_image sets its JPEG decoder up on first use, and two threads that get there at once would both do it: textures
+// are read on several. A function-local static is set up once, and the threads that come later wait for it.
+bool jpegReady()
+{
+    static const bool ready = (IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) != 0;
+    return ready;
+}
+
 // Runs one of SDL's savers, which only know streams, into a string.
 template <class Save>
 std::string encode(const Bitmap& bitmap, Save save)
@@ -178,6 +186,8 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes)
         return std::nullopt;
     if (bytes.starts_with(kPngStart))
         return decodePng(bytes);
+    if (!jpegReady())
+        return std::nullopt;
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, header->type), SDL_FreeSurface);
