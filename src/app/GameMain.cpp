@@ -95,7 +95,7 @@ void play(const Options& options)
     MixerAudio audio(clock);
     SystemDesktop desktop(storage, {.locale = options.language, .picturesFolder = options.picturesFolder});
     const Device device({clock, random, storage, http, audio, desktop, assets});
-    window.setIcon(Assets::create("icon"));
+    window.setIcon(Assets::create(Picture::Icon));
 
     Engine engine(window);
     const Main game;

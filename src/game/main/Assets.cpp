@@ -22,107 +22,108 @@ using Atlases = std::map<std::string, Atlas, std::less<>>;
 Atlases releasable;
 Atlases lasting;
 
-const Atlas& fetch(Atlases& atlases, std::string_view key, std::string_view layout)
+const Atlas& fetch(Atlases& atlases, std::string_view key, AtlasLayout layout)
 {
     if (const auto found = atlases.find(key); found != atlases.end())
         return found->second;
     return atlases.emplace(key, AssetEmbeds_1x::xml(layout)).first->second;
 }
 
-const Atlas& fetchLasting(std::string_view layout)
+const Atlas& fetchLasting(AtlasLayout layout)
 {
-    return fetch(lasting, layout, layout);
+    return fetch(lasting, AssetEmbeds_1x::name(layout), layout);
 }
 
 } // namespace
 
 const Atlas& Assets::getCommon()
 {
-    return fetchLasting("AtlasTextureCommonXml1");
+    return fetchLasting(AtlasLayout::Common);
 }
 
 const Atlas& Assets::getTownBg()
 {
-    return fetchLasting("TownBgX");
+    return fetchLasting(AtlasLayout::TownBg);
 }
 
 const Atlas& Assets::getAnimalAddonC()
 {
-    return fetchLasting("AtlasTextureAnimalAddonCXml");
+    return fetchLasting(AtlasLayout::AnimalAddonC);
 }
 
 const Atlas& Assets::getPopup1()
 {
-    return fetchLasting(byLang("AtlasTexturePopupKXml", "AtlasTexturePopupEXml", "AtlasTexturePopupJXml"));
+    return fetchLasting(byLang(AtlasLayout::PopupK, AtlasLayout::PopupE, AtlasLayout::PopupJ));
 }
 
 const Atlas& Assets::getPopupBg1()
 {
-    return fetchLasting("AtlasTexturePopupBgXml1");
+    return fetchLasting(AtlasLayout::PopupBg);
 }
 
 const Atlas& Assets::getPopupShop()
 {
-    return fetchLasting("AtlasTexturePopupShopXml");
+    return fetchLasting(AtlasLayout::PopupShop);
 }
 
 const Atlas& Assets::getParticle()
 {
-    return fetchLasting("AtlasTextureParticleXml");
+    return fetchLasting(AtlasLayout::Particle);
 }
 
 const Atlas& Assets::getPlain()
 {
-    return fetchLasting("AtlasTexturePlainXml");
+    return fetchLasting(AtlasLayout::Plain);
 }
 
 const Atlas& Assets::getIntro()
 {
-    return fetch(releasable, "intro", "AtlasTextureIntroXml1");
+    return fetch(releasable, "intro", AtlasLayout::Intro);
 }
 
 const Atlas& Assets::getTown()
 {
-    return fetch(releasable, "town", "AtlasTextureTownXml1");
+    return fetch(releasable, "town", AtlasLayout::Town);
 }
 
 const Atlas& Assets::getFarm()
 {
-    return fetch(releasable, "farm", "AtlasTextureFarmXml1");
+    return fetch(releasable, "farm", AtlasLayout::Farm);
 }
 
 const Atlas& Assets::getAnimalAddonF()
 {
-    return fetch(releasable, "addonF", "AtlasTextureAnimalAddonFXml");
+    return fetch(releasable, "addonF", AtlasLayout::AnimalAddonF);
 }
 
 const Atlas& Assets::getPopupContest()
 {
-    return fetch(releasable, "popup_contest", "AtlasTexturePopupContestXml");
+    return fetch(releasable, "popup_contest", AtlasLayout::PopupContest);
 }
 
 const Atlas& Assets::getContestSlam()
 {
-    return fetch(releasable, "contest_slam", "AtlasTextureContestSlamXml");
+    return fetch(releasable, "contest_slam", AtlasLayout::ContestSlam);
 }
 
 const Atlas& Assets::getContestRun()
 {
-    return fetch(releasable, "contest_run", "AtlasTextureContestRunXml");
+    return fetch(releasable, "contest_run", AtlasLayout::ContestRun);
 }
 
 const Atlas& Assets::getAttend()
 {
-    return fetch(releasable, "attend", "AtlasTextureAttendXml");
+    return fetch(releasable, "attend", AtlasLayout::Attend);
 }
 
 const Atlas* Assets::getFarmBg(std::string_view habitat, int size, bool reload)
 {
-    if (reload)
-        removeTextureAtlas(kFarmBgKey);
-    else if (!releasable.contains(kFarmBgKey))
-        return nullptr;
-    return &fetch(releasable, kFarmBgKey, fmt::format("Bg{}{}X", habitat, size));
+    if (!reload) {
+        const auto found = releasable.find(kFarmBgKey);
+        return found != releasable.end() ? &found->second : nullptr;
+    }
+    removeTextureAtlas(kFarmBgKey);
+    return &releasable.emplace(kFarmBgKey, AssetEmbeds_1x::cageBackground(habitat, size)).first->second;
 }
 
 void Assets::removeTextureAtlas(std::string_view key)
@@ -130,15 +131,16 @@ void Assets::removeTextureAtlas(std::string_view key)
     releasable.erase(std::string(key));
 }
 
-Bitmap Assets::create(std::string_view name)
+Bitmap Assets::create(Picture name)
 {
-    auto picture = Bitmap::decode(readFile(AssetEmbeds_1x::picture(name)).value_or(""));
+    const auto file = AssetEmbeds_1x::picture(name);
+    auto picture = Bitmap::decode(readFile(file).value_or(""));
     if (!picture)
-        throw MissingAsset(AssetEmbeds_1x::picture(name));
+        throw MissingAsset(file);
     return std::move(*picture);
 }
 
-Ref<ParticleEmitter> Assets::addEmitter(Node& parent, std::string_view settings, std::string_view frame)
+Ref<ParticleEmitter> Assets::addEmitter(Node& parent, Particles settings, std::string_view frame)
 {
     if (!engine().hardwareRendering())
         return {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/Atlas.h"
+#include "game/main/AssetEmbeds_1x.h"
 #include "platform/Owner.h"
 
 #include <initializer_list>
@@ -39,11 +40,11 @@ struct Assets {
 
     static void removeTextureAtlas(std::string_view key);
 
-    // A picture that is in no atlas, such as "logo". It is not cached.
-    static Bitmap create(std::string_view name);
+    // A picture that is in no atlas, such as the logo. It is not cached.
+    static Bitmap create(Picture name);
 
     // Adds a stopped emitter to `parent`. Under a software renderer there are no particles, and the result is empty.
-    static Ref<ParticleEmitter> addEmitter(Node& parent, std::string_view settings, std::string_view frame);
+    static Ref<ParticleEmitter> addEmitter(Node& parent, Particles settings, std::string_view frame);
 };
 
 // The device language's frame of a lettered picture: "okBtn" gives "okBtn0000", "okBtn0001" or "okBtn0002".

@@ -50,7 +50,7 @@ void Main::touchableGame(bool touchable)
 void Main::showLogo()
 {
     logo_ = engine().plain().add<ScreenFit>();
-    logo_->add<Image>(Frame::of(Assets::create("logo"))).setSize(kStageWidth, kStageHeight);
+    logo_->add<Image>(Frame::of(Assets::create(Picture::Logo))).setSize(kStageWidth, kStageHeight);
     delayedCall(*this, kLogoTime, [this] { logoTimeOver_ = true; });
 }
 

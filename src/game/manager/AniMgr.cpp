@@ -8,23 +8,23 @@ namespace mirrowen {
 
 namespace {
 
-void addPack(SkeletonFactory& factory, std::string_view data, std::string_view layout)
+void addPack(SkeletonFactory& factory, const AssetEmbeds_1x::PackFiles& files)
 {
-    factory.addPack(AssetEmbeds_1x::xml(data), AssetEmbeds_1x::xml(layout));
+    factory.addPack(files.data, files.layout);
 }
 
 } // namespace
 
 void AniMgr::init()
 {
-    addPack(commonFactory_, "CommonAniS", "CommonAniX");
+    addPack(commonFactory_, AssetEmbeds_1x::pack(Skeletons::Common));
     getTownFactory();
 }
 
 const SkeletonFactory& AniMgr::getTownFactory()
 {
     if (!townFactory_)
-        addPack(townFactory_.emplace(), "TownAniS", "TownAniX");
+        addPack(townFactory_.emplace(), AssetEmbeds_1x::pack(Skeletons::Town));
     return *townFactory_;
 }
 
@@ -43,9 +43,8 @@ void AniMgr::addTempAnimal(std::string_view code)
 {
     if (hasTempAnimalCode(code))
         return;
-    const std::string kind(code);
-    addPack(tempFactory_, "AnimalS_" + kind, "AnimalX_" + kind);
-    tempAnimalArr_.push_back(kind);
+    addPack(tempFactory_, AssetEmbeds_1x::speciesPack(code));
+    tempAnimalArr_.emplace_back(code);
 }
 
 void AniMgr::parseContest(const std::vector<std::string>& codes)
@@ -57,7 +56,7 @@ void AniMgr::parseContest(const std::vector<std::string>& codes)
 
 void AniMgr::parseContestCommon()
 {
-    addPack(tempFactory_, "ContestTextureS", "ContestTextureX");
+    addPack(tempFactory_, AssetEmbeds_1x::pack(Skeletons::Contest));
 }
 
 } // namespace mirrowen

@@ -42,8 +42,8 @@ void startIn(ParticleEmitter& emitter, const Fade& colours)
 
 GradeLight::GradeLight()
     : plainLight_(addLight("A_light1")), rareLight_(addLight("A_light2")),
-      stars_(Assets::addEmitter(*this, "ParticleConfigNewItem1", "starPS0000")),
-      motes_(Assets::addEmitter(*this, "ParticleConfigNewItem2", "evolPS0000"))
+      stars_(Assets::addEmitter(*this, Particles::NewItem1, "starPS0000")),
+      motes_(Assets::addEmitter(*this, Particles::NewItem2, "evolPS0000"))
 {
     setTouchable(false);
 }

@@ -89,7 +89,7 @@ void InFarm::buildContents()
     dimMask_->setTouchable(false);
     dimMask_->setAlpha(0);
     scene_ = add();
-    bubbles_ = Assets::addEmitter(*this, "ParticleConfigBubble", "bubblePS0000");
+    bubbles_ = Assets::addEmitter(*this, Particles::Bubble, "bubblePS0000");
 
     addMenu();
     addFeedButtons();

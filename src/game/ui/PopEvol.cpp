@@ -135,7 +135,7 @@ void PopEvol::addEffect()
     choiceBox_ = place<ItemBoxB>(kChoiceBox, ItemBoxB::TYPE_EVOL);
 
     for (const Placement& box : {kTargetBox, kChoiceBox}) {
-        if (const auto emitter = Assets::addEmitter(*this, "ParticleConfigEvol1", "evol2PS0000")) {
+        if (const auto emitter = Assets::addEmitter(*this, Particles::Evol1, "evol2PS0000")) {
             emitter->setPosition(box.x, box.y);
             sparkles_.push_back(emitter);
         }

@@ -84,7 +84,7 @@ void PopTownUp::buildContents()
     description_ = place<TextField>(kDescription, 350, 50, "", oneLine);
 
     whiteCover_ = add<Quad>(kStageWidth, kStageHeight, kWhite);
-    stars_ = Assets::addEmitter(*this, "ParticleConfigNewItem1", "starPS0000");
+    stars_ = Assets::addEmitter(*this, Particles::NewItem1, "starPS0000");
     if (stars_) {
         stars_->setSource(kStageCentre);
         stars_->setColors(kNewStar, kOldStar);

@@ -10,18 +10,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 // Links to every baked file, but those named.
-void linkAllBut(const fs::path& into, const std::vector<fs::path>& left)
+void linkAllBut(const fs::path& into, const std::vector<std::string>& left)
 {
     const fs::path baked = bakedAssetFolder();
     for (const auto& entry : fs::recursive_directory_iterator(baked)) {
         const fs::path relative = fs::relative(entry.path(), baked);
         if (entry.is_directory())
             fs::create_directories(into / relative);
-        else if (std::ranges::count(left, relative) == 0)
+        else if (std::ranges::count(left, relative.string()) == 0)
             fs::create_symlink(entry.path(), into / relative);
     }
 }
@@ -34,9 +34,12 @@ TEST(AssetEmbeds, TheBakeLeavesEveryAssetThatTheGameNames)
 TEST(AssetEmbeds, NamesWhatIsMissingFromAnIncompleteBake)
 {
     const TempFolder assets;
-    linkAllBut(assets.path(), {"AtlasTextureTown1.png", "AnimalS_ACH01.xml", "BgW3X.xml", "sound/SOUND_GO.ogg"});
-    EXPECT_THAT(AssetEmbeds_1x::missing(assets.path()),
-                ElementsAre("AtlasTextureTown1.png", "AnimalS_ACH01.xml", "BgW3X.xml", "sound/SOUND_GO.ogg"));
+    // One of each kind: a layout's page, a fixed skeleton pack, a species, a cage background, particle settings, a
+    // picture and a sound.
+    const std::vector<std::string> left = {"AtlasTextureTown1.png", "TownAniS.xml", "AnimalS_ACH01.xml", "BgW3X.xml",
+                                           "ParticleConfigDec.xml", "icon.png",     "sound/SOUND_GO.ogg"};
+    linkAllBut(assets.path(), left);
+    EXPECT_THAT(AssetEmbeds_1x::missing(assets.path()), ElementsAreArray(left));
 
     const TempFolder empty;
     EXPECT_GT(AssetEmbeds_1x::missing(empty.path()).size(), 200);

@@ -14,7 +14,7 @@ const Tour::Leg kLeg("notices", [](Tour& tour, Driver& game) {
     tour.look("PopMsg");
     game.click("messageOk");
 
-    game.storage.write("com.qav.notice.tour.png", Assets::create("logo").resized(330, 550).encodePng());
+    game.storage.write("com.qav.notice.tour.png", Assets::create(Picture::Logo).resized(330, 550).encodePng());
     game.game().getCustomPopup<PopImgNotice>().initData("tour.png", "");
     game.game().showCustomPopup(Const::POPUP_IMG_NOTI);
     tour.look("PopImgNotice");

@@ -54,9 +54,9 @@ void ContestFigure::addEffects()
     boxLabel_ = place<Clip>(kBoxLabelPlace, Assets::getAnimalAddonC().frames("effPopup"));
     boxLabel_->setVisible(false);
 
-    slowDown_ = addEmitter("ParticleConfigDec", "starPS0000", kChestY);
-    speedUp_ = addEmitter("ParticleConfigInc", "starPS0000", 0);
-    energy_ = addEmitter("ParticleConfigInc", "energyPS0000", 0);
+    slowDown_ = addEmitter(Particles::Dec, "starPS0000", kChestY);
+    speedUp_ = addEmitter(Particles::Inc, "starPS0000", 0);
+    energy_ = addEmitter(Particles::Inc, "energyPS0000", 0);
     if (energy_)
         energy_->setColors(kEnergyStart, kEnergyFinish);
 
@@ -66,7 +66,7 @@ void ContestFigure::addEffects()
     AnimationClock::shared().add(*pickUp_);
 }
 
-Ref<ParticleEmitter> ContestFigure::addEmitter(std::string_view settings, std::string_view frame, double y)
+Ref<ParticleEmitter> ContestFigure::addEmitter(Particles settings, std::string_view frame, double y)
 {
     auto emitter = Assets::addEmitter(*this, settings, frame);
     if (emitter) {

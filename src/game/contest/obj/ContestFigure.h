@@ -4,6 +4,7 @@
 
 #include "engine/display/Node.h"
 #include "game/contest/BoxEffect.h"
+#include "game/main/AssetEmbeds_1x.h"
 
 namespace mirrowen {
 
@@ -46,7 +47,7 @@ public:
 
 private:
     void addEffects();
-    Ref<ParticleEmitter> addEmitter(std::string_view settings, std::string_view frame, double y);
+    Ref<ParticleEmitter> addEmitter(Particles settings, std::string_view frame, double y);
 
     const bool own_;
     const std::string nick_;

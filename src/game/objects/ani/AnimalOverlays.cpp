@@ -67,10 +67,10 @@ void AnimalOverlays::addEffects(double barY, bool baby)
                              langFrames(Assets::getAnimalAddonF(), "levelupTxt", kLevelTextFrames), kLevelTextRate);
     levelText_->setVisible(false);
 
-    crumbs_ = Assets::addEmitter(*this, "ParticleConfigEat", "eatPS0000");
+    crumbs_ = Assets::addEmitter(*this, Particles::Eat, "eatPS0000");
     if (crumbs_)
         crumbs_->setY(-30);
-    sparkles_ = Assets::addEmitter(*this, baby ? "ParticleConfigEvol2S" : "ParticleConfigEvol2", "crossPS0000");
+    sparkles_ = Assets::addEmitter(*this, baby ? Particles::Evol2S : Particles::Evol2, "crossPS0000");
     if (sparkles_)
         sparkles_->setY(baby ? -30 : -40);
 }

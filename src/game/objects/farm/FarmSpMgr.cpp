@@ -58,7 +58,7 @@ void FarmSpMgr::init(InFarm& screen, Node& holder)
     ctlSp_ = holder.add();
     overSp_ = holder.add();
     overSp_->setTouchable(false);
-    pooBurst_ = Assets::addEmitter(holder, "ParticleConfigPoo", "eatPS0000");
+    pooBurst_ = Assets::addEmitter(holder, Particles::Poo, "eatPS0000");
 
     auto& animals = AnimalMgr::getInstance();
     animals.resetFarmAnimalAni();

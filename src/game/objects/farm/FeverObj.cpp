@@ -52,7 +52,7 @@ FeverObj::FeverObj()
     title_->completed.connect(*this, [this](const std::string&) { showLights(); });
     light_ = addEffect(*this, "A_fever_light");
 
-    stars_ = Assets::addEmitter(*this, "ParticleConfigFever", "feverStarPS0000");
+    stars_ = Assets::addEmitter(*this, Particles::Fever, "feverStarPS0000");
     if (stars_) {
         stars_->setName("feverStars");
         stars_->setSource(kStageCentre);

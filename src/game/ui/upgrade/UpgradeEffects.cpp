@@ -37,12 +37,12 @@ UpgradeEffects::UpgradeEffects(Point firstMaterial, Point target)
 {
     setTouchable(false);
     speakTheLanguage(levelUp_, {"words"});
-    burst_ = Assets::addEmitter(*this, "ParticleConfigUpgradeB", "eatPS0000");
+    burst_ = Assets::addEmitter(*this, Particles::UpgradeB, "eatPS0000");
     if (!burst_)
         return;
     burst_->setSource(target_);
     while (trails_.size() < kBends.size())
-        trails_.push_back({Assets::addEmitter(*this, "ParticleConfigUpgradeA", "evolPS0000"), add()});
+        trails_.push_back({Assets::addEmitter(*this, Particles::UpgradeA, "evolPS0000"), add()});
 }
 
 Armature& UpgradeEffects::addArmature(std::string_view skeleton)
