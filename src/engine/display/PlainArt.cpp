@@ -8,7 +8,7 @@ namespace mirrowen::plainArt {
 namespace {
 
 constexpr double kLine = 3;
-constexpr double kAtlasDensity = 2;
+constexpr double kAtlasDensity = 1.5; // that of the baked art beside it
 
 Canvas canvasFor(Size size)
 {

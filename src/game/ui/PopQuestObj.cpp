@@ -33,7 +33,7 @@ constexpr Rect kTitleBoxAlone{0, 2, 250, 26}; // with no progress beside it
 constexpr Rect kProgressBox{180, 6, 94, 20};
 constexpr Rect kDescriptionBox{0, 28, 250, 40};
 constexpr Color kDescriptionColor = 0x8a6248;
-constexpr double kLeastTextDensity = 2; // as sharp as the art around them
+constexpr double kLeastTextDensity = 1.5; // as sharp as the art around them
 
 constexpr TextStyle kProgressStyle{.size = 14, .color = kWhite, .bold = true, .outline = {{kInk, 1.5}}, .wrap = false};
 
