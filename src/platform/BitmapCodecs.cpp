@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace mirrowen {
@@ -135,13 +136,10 @@ Bitmap turned(const Bitmap& stored, int orientation)
     return upright;
 }
 
-// SDL_image sets its JPEG decoder up on first use, and two threads that get there at once would both do it: textures
-// are read on several. A function-local static is set up once, and the threads that come later wait for it.
-bool jpegReady()
-{
-    static const bool ready = (IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) != 0;
-    return ready;
-}
+// SDL_image sets each codec up on its first use and, on every load or save, writes its flags of which are set up, with
+// nothing to guard them. Pictures are decoded and encoded on several threads (the textures, the server's photos), so
+// the calls into SDL_image take turns; they are few, as PNGs are read without it.
+std::mutex sdlImageTurn;
 
 // Runs one of SDL's savers, which only know streams, into a string.
 template <class Save>
@@ -159,6 +157,7 @@ std::string encode(const Bitmap& bitmap, Save save)
         static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
         return count;
     };
+    const std::scoped_lock turn(sdlImageTurn);
     if (bitmap.width() == 0 || bitmap.height() == 0 || !surface || save(surface.get(), &stream) != 0)
         throw std::runtime_error("the picture could not be encoded");
     return bytes;
@@ -186,11 +185,13 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes)
         return std::nullopt;
     if (bytes.starts_with(kPngStart))
         return decodePng(bytes);
-    if (!jpegReady())
-        return std::nullopt;
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, header->type), SDL_FreeSurface);
+    Surface surface(nullptr, SDL_FreeSurface);
+    {
+        const std::scoped_lock turn(sdlImageTurn);
+        surface.reset(IMG_LoadTyped_RW(stream, SDL_TRUE, header->type));
+    }
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
