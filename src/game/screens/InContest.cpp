@@ -208,8 +208,9 @@ void InContest::disposeTemporarily()
 {
     releaseContents();
     teams_ = {};
-    for (const std::string_view atlas : {"popup_contest", "contest_slam", "contest_run"})
-        Assets::removeTextureAtlas(atlas);
+    // Only the atlas of the contest played: a race draws its rank label from the pushing match's, which stays.
+    Assets::removeTextureAtlas("popup_contest");
+    Assets::removeTextureAtlas(nowContestType_ == CONTEST_SLAM ? "contest_slam" : "contest_run");
 }
 
 } // namespace mirrowen
