@@ -67,6 +67,10 @@ void addActions(DriverCommands& commands, Driver& driver, Monkey& monkey)
         if (!driver.state().tutorial.empty())
             finishTutorial(driver);
     });
+    commands.add("answer-tutorial", [&driver](Arguments) {
+        if (!driver.state().tutorial.empty())
+            answerLesson(driver);
+    });
     commands.add("tour", [&driver](Arguments args) {
         Tour tour(driver, args.word(0));
         if (args.count() == 1)
