@@ -227,6 +227,25 @@ TEST(Tutorial, SurvivesAClumsyPlayerAndABadConnection)
     expectFinishedTown(game);
 }
 
+// The pointer, the spotlight and the trail of beads are on the animal: it must not walk away from them.
+TEST(Tutorial, HoldsStillTheAnimalThatAStepWaitsFor)
+{
+    constexpr double kLongerThanTwoPauses = 10;
+    Driver game;
+    game.enterTown();
+    for (const std::string_view step : {"tuto_farm_2", "tuto_farm_3_1", "tuto_farm_4", "tuto_farm_4_3"}) {
+        SCOPED_TRACE(step);
+        playTutorialTo(game, step);
+        const Lesson& lesson = presentLesson(game);
+        const Point before = cageAnimal(lesson.target).position();
+        game.wait(kLongerThanTwoPauses);
+        ASSERT_EQ(stepOf(game), step);
+        EXPECT_EQ(cageAnimal(lesson.target).position(), before);
+    }
+    playTutorialTo(game, "tuto_farm_5");
+    EXPECT_FALSE(cageAnimal("ACH02").heldStill()) << "it goes its own way again";
+}
+
 TEST(Tutorial, SetsUpItsAnimalsOnceWhenTheTownIsEnteredAgain)
 {
     Driver game;

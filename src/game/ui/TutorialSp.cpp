@@ -154,6 +154,7 @@ void TutorialSp::await(const AnyTouch& touch)
 void TutorialSp::await(const AnimalTouch& touch)
 {
     const Ref<AnimalAni> animal = *touch.animal;
+    animal->holdStill(true);
     animal->getBoxArrow()->init();
     spotlight_->shineOn([animal] { return surroundingsOf(*animal); });
     qd_->onTouch(waiting_, [this, animal](const TouchEvent& event) {
@@ -166,6 +167,7 @@ void TutorialSp::await(const AnimalTouch& touch)
 void TutorialSp::await(const Drag& drag)
 {
     const Ref<AnimalAni> animal = *drag.animal;
+    animal->holdStill(true);
     animal->getBoxArrow()->init();
     pointAt({kToolArea.centre().x, kToolArea.y});
     spotlight_->shineOn([animal] { return surroundingsOf(*animal).united(kToolArea); });
@@ -226,8 +228,10 @@ void TutorialSp::stopWaiting()
     trail_->stop();
     prompt_->hide();
     for (const Ref<AnimalAni>& animal : {animalA_, animalB_})
-        if (animal)
+        if (animal) {
             animal->getBoxArrow()->destroy();
+            animal->holdStill(false);
+        }
 }
 
 } // namespace mirrowen

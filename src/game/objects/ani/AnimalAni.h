@@ -57,6 +57,9 @@ public:
     // The tutorial's hooks. The pointer is made only while it runs.
     void actTuto1();
     ArrowObj* getBoxArrow() const { return pointer_.get(); }
+    // While held, it stops where it is and starts no walk, so that what points at it stays on it.
+    void holdStill(bool held);
+    bool heldStill() const { return held_; }
 
 private:
     void touchHandler(const TouchEvent& event);
@@ -109,7 +112,8 @@ private:
     bool fever_ = false;
     bool good_ = false; // joy after care
     bool selected_ = false;
-    bool animalMode_ = false;       // the cage shows level bars in place of bubbles
+    bool animalMode_ = false; // the cage shows level bars in place of bubbles
+    bool held_ = false;
     std::optional<Point> velocity_; // units a frame, while it walks
     int counter_ = 0;               // frames of the present state
     int limit_ = 0;

@@ -92,7 +92,7 @@ void AnimalAni::stepFree()
             defaultAni(false);
             return;
         }
-        if (rng().chance(kWalkChance))
+        if (rng().chance(kWalkChance) && !held_)
             moveRandPos();
         else
             playIdleAct();
@@ -113,6 +113,13 @@ void AnimalAni::animationEnded(std::string_view name)
         ani("d");
         returnEyes();
     }
+}
+
+void AnimalAni::holdStill(bool held)
+{
+    held_ = held;
+    if (held && velocity_ && !toyPlay_ && !fever_ && !good_)
+        defaultAni(false);
 }
 
 void AnimalAni::setActT()
