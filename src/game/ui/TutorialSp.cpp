@@ -144,7 +144,7 @@ void TutorialSp::await(const Spot& spot)
 
 void TutorialSp::await(const AnyTouch& touch)
 {
-    prompt_->show(touch.withGuide);
+    prompt_->show(touch.withGuide, touch.promptY);
     qd_->onTouch(waiting_, [this](const TouchEvent& event) {
         if (liftedFinger(event))
             complete();

@@ -25,12 +25,12 @@ TouchPrompt::TouchPrompt()
     setVisible(false);
 }
 
-void TouchPrompt::show(bool withGuide)
+void TouchPrompt::show(bool withGuide, std::optional<double> y)
 {
     setVisible(true);
     guide_.setVisible(withGuide);
     growIn(guide_);
-    label_.setY(withGuide ? kUnderGuideY : kAloneY);
+    label_.setY(y.value_or(withGuide ? kUnderGuideY : kAloneY));
     breathe(true);
 }
 

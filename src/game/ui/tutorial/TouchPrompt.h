@@ -4,13 +4,15 @@
 
 #include "engine/display/Node.h"
 
+#include <optional>
+
 namespace mirrowen {
 
 class TouchPrompt : public Node {
 public:
     TouchPrompt();
 
-    void show(bool withGuide);
+    void show(bool withGuide, std::optional<double> y = std::nullopt); // y of the label, by default at the foot
     void hide();
 
 private:

@@ -17,7 +17,8 @@ using namespace Sounds;
 
 namespace {
 
-constexpr int kDogChoice = 1; // the first choice is to pay in rubies
+constexpr int kDogChoice = 1;      // the first choice is to pay in rubies
+constexpr double kOverFloor = 530; // the foot of the screen is its row of buttons
 
 } // namespace
 
@@ -38,7 +39,7 @@ void TutorialSp::writeCare()
 
     // clang-format off
     chapter({
-        {.key = "tuto_farm_1", .tip = Tip::Drop, .begin = meetAnimals, .ask = AnyTouch{},
+        {.key = "tuto_farm_1", .tip = Tip::Drop, .begin = meetAnimals, .ask = AnyTouch{.promptY = kOverFloor},
          .endsTip = true, .sound = SOUND_CLICK},
         {.key = "tuto_farm_2", .tip = Tip::Drop, .begin = [this] { animalA_->actTuto1(); },
          .ask = AnimalTouch{&animalA_},

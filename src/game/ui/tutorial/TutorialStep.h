@@ -36,7 +36,8 @@ struct Spot {
 
 // A touch anywhere, once the tip is read.
 struct AnyTouch {
-    bool withGuide = false; // he steps out on to the stage
+    bool withGuide = false;                       // he steps out on to the stage
+    std::optional<double> promptY = std::nullopt; // of "tap to continue", where the foot of the stage is busy
 };
 
 struct AnimalTouch {
