@@ -208,7 +208,7 @@ void InContest::disposeTemporarily()
 {
     releaseContents();
     teams_ = {};
-    // Only the atlas of the contest played: a race draws its rank label from the pushing match's, which stays.
+    // The views and the atlas of the kind just played. Each game draws only from its own atlas, its rank labels too.
     Assets::removeTextureAtlas("popup_contest");
     Assets::removeTextureAtlas(nowContestType_ == CONTEST_SLAM ? "contest_slam" : "contest_run");
 }
