@@ -63,12 +63,10 @@ void addActions(DriverCommands& commands, Driver& driver, Monkey& monkey)
     commands.add("net", [&driver](Arguments args) { driver.net(netCalled(args.word(0))); });
     commands.add("monkey", [&monkey](Arguments args) { monkey.play(args.integer(0)); });
     commands.add("way-out", [&driver](Arguments) { driver.findWayOut(); });
-    commands.add("finish-tutorial", [&driver](Arguments) {
-        if (!driver.state().tutorial.empty())
-            finishTutorial(driver);
-    });
+    // By the layer, not by the saved flag: the flag is down already during the last two steps.
+    commands.add("finish-tutorial", [&driver](Arguments) { finishTutorial(driver); });
     commands.add("answer-tutorial", [&driver](Arguments) {
-        if (!driver.state().tutorial.empty())
+        if (driver.isOpen("TutorialSp"))
             answerLesson(driver);
     });
     commands.add("tour", [&driver](Arguments args) {
