@@ -5,6 +5,7 @@
 #include "game/gameManager/BoardMgr.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/SaveMgr.h"
+#include "game/main/Assets.h"
 #include "game/main/Const.h"
 #include "game/manager/AdMgr.h"
 #include "game/manager/SoundMgr.h"
@@ -246,6 +247,37 @@ TEST(Contest, ARefusedReportLeadsToTheTitleAndLeavesNothingRunning)
     game.click("messageOk");
     game.awaitScreen(ScreenKey::kIntro);
     EXPECT_THAT(game.game().getScreen<InContest>().children(), IsEmpty());
+}
+
+// Both atlases hold the rank labels, so each kind can be looked at through the same frame.
+std::weak_ptr<Texture> textureOf(const Atlas& atlas)
+{
+    return atlas.frame("rankTxt", 0).texture;
+}
+
+TEST(Contest, LeavingFreesThePicturesOfTheKindPlayedOnly)
+{
+    struct Case {
+        ContestType kind;
+        const Atlas& (*played)();
+        const Atlas& (*other)();
+    };
+    for (const auto& [kind, played, other] : {Case{ContestType::Run, Assets::getContestRun, Assets::getContestSlam},
+                                              Case{ContestType::Slam, Assets::getContestSlam, Assets::getContestRun}}) {
+        SCOPED_TRACE(kind == ContestType::Run ? "race" : "match");
+        Driver game({.start = Start::Developed});
+        const std::weak_ptr<Texture> kept = textureOf(other());
+        game.game().getScreen<InContest>().initData(kind, {makeOpponentAnimal("cpu", 20)}, {{}, {}}, 0, 20);
+        game.game().changeScreen(ScreenKey::kTown, ScreenKey::kContest);
+        game.awaitScreen(ScreenKey::kContest);
+        const std::weak_ptr<Texture> drawn = textureOf(played());
+        declareOutcome(game, {.places = {3, 1, 2}}); // refused: the way out is by the title
+        game.awaitControl("messageOk");
+        game.click("messageOk");
+        game.awaitScreen(ScreenKey::kIntro);
+        EXPECT_TRUE(drawn.expired()) << "released, and drawn by nothing";
+        EXPECT_EQ(other().frame("rankTxt", 0).texture, kept.lock()) << "not built anew";
+    }
 }
 
 TEST(Contest, OddOpponentsStillComeToTheStart)
