@@ -69,7 +69,7 @@ struct HttpWorld {
 
 void fuzzHttp(Bytes input)
 {
-    static HttpWorld http;
+    HttpWorld& http = keptWorld<HttpWorld>();
     const std::string request = filledIn(std::string(FuzzInput(input).rest()), "@cookie", http.world.owner().cookie);
     const FileDescriptor socket = connectTo(http.front.port());
     sendAll(socket, request);

@@ -195,7 +195,7 @@ struct ReplyWorld {
 
 void fuzzReplies(Bytes input)
 {
-    static ReplyWorld world;
+    ReplyWorld& world = keptWorld<ReplyWorld>();
     FuzzInput parts(input);
     const std::uint8_t action = parts.takeByte();
     world.logIn();

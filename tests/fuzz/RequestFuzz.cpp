@@ -52,7 +52,7 @@ void serve(std::uint8_t entry, const std::string& text, const server::Caller& ca
 
 void fuzzRequests(Bytes input)
 {
-    static ServerWorld world;
+    ServerWorld& world = keptWorld<ServerWorld>();
     world.restore();
     std::vector<std::string_view> requests = FuzzInput(input).takeParts();
     requests.resize(std::min(requests.size(), kMostRequests));

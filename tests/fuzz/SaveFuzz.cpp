@@ -114,7 +114,7 @@ struct SaveWorld {
 
 void fuzzSaves(Bytes input)
 {
-    static SaveWorld world;
+    SaveWorld& world = keptWorld<SaveWorld>();
     world.clear();
     for (std::string_view part : FuzzInput(input).takeParts()) {
         FuzzInput file({reinterpret_cast<const std::uint8_t*>(part.data()), part.size()});

@@ -1,6 +1,11 @@
 // The one instance of a manager, made when it is first asked for.
 // A manager derives from Singleton<itself>, befriends it and keeps its constructor private.
+// resetProcessState() ends every instance, and the next call makes a new one, as in a fresh process.
 #pragma once
+
+#include "platform/ProcessState.h"
+
+#include <memory>
 
 namespace mirrowen {
 
@@ -12,8 +17,13 @@ public:
 
     static T& getInstance()
     {
-        static T instance;
-        return instance;
+        // Deleted from here, which may reach a private destructor.
+        static std::unique_ptr<T, void (*)(T*)> instance{nullptr, [](T* made) { delete made; }};
+        if (!instance) {
+            instance.reset(new T);
+            undoOnProcessReset([] { instance.reset(); });
+        }
+        return *instance;
     }
 
 protected:

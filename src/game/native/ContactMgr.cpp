@@ -1,11 +1,19 @@
 #include "game/native/ContactMgr.h"
 
+#include "platform/ProcessState.h"
+
+#include <optional>
+
 namespace mirrowen {
 
 bool ContactMgr::isSupported()
 {
-    static const bool supported = askForContactEditor();
-    return supported;
+    static std::optional<bool> supported;
+    if (!supported) {
+        supported = askForContactEditor();
+        undoOnProcessReset([] { supported.reset(); });
+    }
+    return *supported;
 }
 
 bool ContactMgr::askForContactEditor()

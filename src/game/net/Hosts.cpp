@@ -1,6 +1,7 @@
 #include "game/net/Hosts.h"
 
 #include "platform/Device.h"
+#include "platform/ProcessState.h"
 #include "platform/Url.h"
 
 #include <fmt/core.h>
@@ -94,8 +95,12 @@ std::string Hosts::uploadUrl() const
 
 Hosts& hosts()
 {
-    static Hosts inUse;
-    return inUse;
+    static std::optional<Hosts> inUse;
+    if (!inUse) {
+        inUse.emplace();
+        undoOnProcessReset([] { inUse.reset(); });
+    }
+    return *inUse;
 }
 
 } // namespace mirrowen

@@ -1,5 +1,6 @@
 #include "platform/native/StandIns.h"
 
+#include "platform/ProcessState.h"
 #include "platform/native/AdMobStandIn.h"
 #include "platform/native/DeviceUtility.h"
 #include "platform/native/TnkStandIn.h"
@@ -35,8 +36,12 @@ bool StandIns::fails(Step step)
 
 StandIns& standIns()
 {
-    static StandIns instance;
-    return instance;
+    static std::unique_ptr<StandIns> instance;
+    if (!instance) {
+        instance = std::make_unique<StandIns>();
+        undoOnProcessReset([] { instance.reset(); });
+    }
+    return *instance;
 }
 
 } // namespace mirrowen
