@@ -1,13 +1,20 @@
 #include "engine/skeleton/AnimationClock.h"
 
 #include "engine/skeleton/Armature.h"
+#include "platform/ProcessState.h"
+
+#include <memory>
 
 namespace mirrowen {
 
 AnimationClock& AnimationClock::shared()
 {
-    static AnimationClock clock;
-    return clock;
+    static std::unique_ptr<AnimationClock> clock;
+    if (!clock) {
+        clock.reset(new AnimationClock);
+        undoOnProcessReset([] { clock.reset(); });
+    }
+    return *clock;
 }
 
 void AnimationClock::add(Armature& armature)
