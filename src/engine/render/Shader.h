@@ -10,9 +10,10 @@ class Shader {
 public:
     enum Attribute : unsigned { kPosition, kTexturePoint, kColor };
 
-    // Plain bilinear sampling is sharper and cheaper, and smooth down to this many pixels for each of a texture's.
+    // Plain bilinear sampling is sharper, and smooth down to this many pixels for each of a texture's. Below it, a
+    // software renderer also samples a mipmap much sooner than the full-size picture, which its caches cannot hold.
     // The mipmapped variant leaves the full-size picture at the same point, so one batch may hold both kinds.
-    static constexpr double kMipmapsBelow = 0.4;
+    static constexpr double kMipmapsBelow = 0.5;
 
     struct Features {
         bool textured = false;
