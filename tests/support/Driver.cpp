@@ -2,6 +2,7 @@
 
 #include "engine/text/TextField.h"
 #include "game/gameManager/DataMgr.h"
+#include "game/screens/InTown.h"
 #include "game/ui/InterLoading.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/Popup.h"
@@ -116,7 +117,7 @@ bool Driver::atRest() const
     if (!main_.game() || game().getCustomPopup<InterLoading>().visible() || find("exitCancel"))
         return false;
     const State now = state();
-    if (now.cover || !now.message.empty())
+    if (now.cover || !now.message.empty() || movingPlots())
         return false;
     return !now.tutorial.empty() ||
            ((now.screen == ScreenKey::kTown || now.screen == ScreenKey::kIntro) && now.popups.empty());
@@ -132,6 +133,12 @@ void Driver::stepOut()
                 break;
         return;
     }
+    if (movingPlots()) {
+        // As a player leaves it: the menu's move button again. A tap on a plot would pick it up.
+        if (!tryTap("moveButton"))
+            tryTap("menuButton");
+        return;
+    }
     const std::vector<Entry> shown = tree();
     const auto topmost = std::find_if(shown.rbegin(), shown.rend(), [this](const Entry& entry) {
         return std::ranges::count(kWayOutControls, entry.node->name()) && reach(*entry.node);
@@ -140,6 +147,12 @@ void Driver::stepOut()
         tap(*topmost->node);
     else
         back();
+}
+
+bool Driver::movingPlots() const
+{
+    return state().screen == ScreenKey::kTown && state().popups.empty() &&
+           game().getScreen<InTown>().getMoveMode() != InTownView::MOVE_NONE;
 }
 
 bool Driver::tryTap(std::string_view name)

@@ -74,6 +74,7 @@ private:
     bool atRest() const;
     void stepOut();
     bool tryTap(std::string_view name); // whether it could be reached
+    bool movingPlots() const;           // the town waits for a plot to move
 
     bool keepAttendance_;
     Main main_;
