@@ -14,6 +14,7 @@
 #include "game/screens/InContest.h"
 #include "game/ui/PopContest.h"
 #include "game/ui/PopResult.h"
+#include "game/util/LoadImage.h"
 #include "support/ContestPlay.h"
 
 #include <gmock/gmock.h>
@@ -55,14 +56,14 @@ void expectMessage(Driver& game, std::string_view key)
     game.wait(0.4);
 }
 
-// "place nick points", or "-" for a row with nobody in it
+// "place nick points photo"; the photo is the frame shown, the placeholder while a download is under way
 std::string rankRow(const Driver& game, int index)
 {
     const Node& row = *game.find(fmt::format("resultRow{}", index));
-    if (!row.childByName("place"))
-        return "-";
-    return fmt::format("{} {} {}", row.childByName("place")->shownText(), row.childByName("nick")->shownText(),
-                       row.childByName("points")->shownText());
+    const auto photo = std::ranges::find_if(
+        row.children(), [](const auto& child) { return dynamic_cast<const LoadImage*>(child.get()) != nullptr; });
+    return fmt::format("{} {} {} {}", row.childByName("place")->shownText(), row.childByName("nick")->shownText(),
+                       row.childByName("points")->shownText(), (*photo)->frameName());
 }
 
 TEST(ContestEntry, BuildsALineUpAndRefusesWhatCannotStart)
@@ -344,8 +345,9 @@ TEST(Contest, TheTutorialsIsPlayedWithoutTheServer)
     EXPECT_EQ(text(game, "resultTotal"), "1");
     EXPECT_EQ(text(game, "resultPoints"), "(hidden)");
     EXPECT_EQ(text(game, "resultExp"), "11");
-    EXPECT_FALSE(game.find("resultRow1"));
-    EXPECT_TRUE(game.find("resultInvitation"));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(rankRow(game, row), "0  0 tempThumbImgSS0000");
+    EXPECT_EQ(text(game, "resultClimb"), "(hidden)");
     game.wait(0.2);
     EXPECT_FALSE(game.reach(*game.find("resultOk")));
     EXPECT_EQ(game.state().gold, gold - paid);
@@ -355,28 +357,32 @@ TEST(Contest, TheTutorialsIsPlayedWithoutTheServer)
 TEST(ContestResult, ShowsTheNeighboursThatThereAre)
 {
     Driver game({.start = Start::Developed});
-    const ContestStanding::Neighbour me{*SaveMgr::getInstance().getCustno(), "Me", "", 70};
-    const ContestStanding::Neighbour ann{"1", "Ann", "", 90}, bob{"2", "Bob", "", 50};
+    const ContestStanding::Neighbour me{*SaveMgr::getInstance().getCustno(), "Me", "/me.png", 70};
+    const ContestStanding::Neighbour ann{"1", "Ann", "/ann.png", 90}, bob{"2", "Bob", "", 50};
     const struct {
         ContestStanding standing;
         std::array<std::string, 3> rows;
         std::string climb;
     } cases[] = {
         {{32, 7, 70, {ann, me, bob}}, {"6 Ann 90", "7 Me 70", "8 Bob 50"}, "25"},
-        {{1, 1, 70, {me, bob, ann}}, {"-", "1 Me 70", "2 Bob 50"}, "(hidden)"},
-        {{1, 1, 70, {me, bob}}, {"-", "1 Me 70", "2 Bob 50"}, "(hidden)"},
-        {{8, 9, 70, {ann, me}}, {"8 Ann 90", "9 Me 70", "-"}, "(hidden)"},
-        {{1, 1, 70, {me}}, {"-", "1 Me 70", "-"}, "(hidden)"},
-        {{5, 4, 70, {}}, {"-", "4 Me 70", "-"}, "1"},
+        {{1, 1, 70, {me, bob, ann}}, {"0  0", "1 Me 70", "2 Bob 50"}, "(hidden)"},
+        {{1, 1, 70, {me, bob}}, {"0  0", "1 Me 70", "2  0"}, "(hidden)"},
+        {{8, 9, 70, {ann, me}}, {"8 Ann 90", "9 Me 70", "10  0"}, "(hidden)"},
+        {{1, 1, 70, {me}}, {"0  0", "1  0", "2  0"}, "(hidden)"},
+        {{5, 4, 70, {}}, {"3  0", "4  0", "5  0"}, "1"},
     };
     BoardMgr::getInstance().setRankList(ContestType::Run, RankType::Total, {.rows = RankList(1)});
+    game.http.urls.clear();
     for (const auto& [standing, rows, climb] : cases) {
         auto& result = game.game().add<PopResult>(game.game(), game.game().getScreen<InContest>());
         result.init({ContestType::Run, {{{"Me", ""}}}, {3, 1, 2}, {}, standing});
-        EXPECT_THAT(rows, ElementsAre(rankRow(game, 0), rankRow(game, 1), rankRow(game, 2)));
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(rankRow(game, row), rows.at(row) + " tempThumbImgSS0000");
         EXPECT_EQ(text(game, "resultClimb"), climb);
         result.removeFromParent();
     }
+    EXPECT_THAT(game.http.urls, AllOf(Contains(HasSubstr("/ann.png")), Not(Contains(HasSubstr("/me.png")))))
+        << "the player's own row above a leader shows no photo";
     EXPECT_EQ(BoardMgr::getInstance().myRunTotalPoint(), 70);
     EXPECT_TRUE(BoardMgr::getInstance().getRankList(ContestType::Run, RankType::Total)) << "third place changes none";
 }

@@ -42,7 +42,6 @@ constexpr double kRewardIconRoom = 22;
 constexpr double kRewardIconSwell = 1.3;
 
 constexpr Placement kRankingPlace{27, 488};
-constexpr Rect kInvitation{216, 500, 226, 118};
 constexpr Point kClimbEnd{444, 468};
 constexpr double kClimbMarkX = 412; // before a climb of one digit
 constexpr double kClimbMarkStep = 10;
@@ -52,7 +51,6 @@ constexpr double kRowPhotoX = 128;
 constexpr Rect kRowNick{158, -14, 168, 28};
 constexpr double kRowPointsEnd = 442;
 constexpr double kNickSize = 19;
-constexpr double kInvitationSize = 20;
 
 // Seconds from the opening.
 constexpr double kPointsAt = 0.4;
@@ -67,10 +65,6 @@ constexpr double kIconTime = 0.3;
 constexpr TrText kShareText{"{} 님이 동물대회에서 {} 점을 기록했습니다!! 마이 미로웬!",
                             "{} has recorded {} points in the animal contest!! My Mirrowen!",
                             "{} 様が動物大会で {} 点を記録しました!! My Mirrowen!"};
-
-constexpr TrText kInvitationText{"이번엔 연습 경기예요.\n다음 대회부터\n랭킹에 도전해 보세요!",
-                                 "That was a warm-up!\nYour next contest\ncounts for the ranking.",
-                                 "今回は練習試合です。\n次の大会から\nランキングに挑戦！"};
 
 struct RewardLook {
     std::string_view name;
@@ -117,37 +111,34 @@ void addReward(Node& sheet, const RewardLook& look, std::int64_t amount)
     });
 }
 
-// Above the player, the player, and below. A leader's list begins with the player. The player's own row always
-// shows, since the reply names the new place and total; a row with nobody in it stays an empty card.
-std::array<std::optional<Neighbour>, 3> neighbourRows(const ContestStanding& standing, const ContestOwner& player)
+// Above the player, the player, and below. A leader's list begins with the player, whose row above then stays
+// empty. A row that nobody fills keeps its place number, the placeholder, no name and 0 points.
+std::array<Neighbour, 3> neighbourRows(const ContestStanding& standing, const ContestOwner& player)
 {
     const auto& list = standing.updown;
     const auto isPlayer = [](const Neighbour& row) { return row.custno == SaveMgr::getInstance().getCustno(); };
-    const bool leads = !list.empty() && isPlayer(list[0]);
-    const std::size_t below = leads ? 1 : 2;
-    std::array<std::optional<Neighbour>, 3> rows;
-    if (!list.empty() && !leads)
+    std::array<Neighbour, 3> rows;
+    if (!list.empty() && !isPlayer(list[0]))
         rows[0] = list[0];
-    rows[1] = {.nick = player.nick, .user_thumb = player.thumb, .score = standing.afterpoint};
-    if (list.size() > below)
-        rows[2] = list[below];
+    if (list.size() >= 2)
+        rows[1] = {.nick = player.nick, .user_thumb = player.thumb, .score = standing.afterpoint};
+    if (list.size() >= 3)
+        rows[2] = isPlayer(list[1]) ? list[2] : list[1];
     return rows;
 }
 
-void addRankRow(Node& sheet, std::size_t index, int place, const std::optional<Neighbour>& neighbour)
+void addRankRow(Node& sheet, std::size_t index, int place, const Neighbour& neighbour)
 {
     Node& row = sheet.place({0, kRowY[index]});
     row.setName(fmt::format("resultRow{}", index));
-    if (!neighbour)
-        return;
     auto& number = addNumber(row, "place", {kRowPlaceX, 0, Anchor::Centre}, 5, NumObj::RRM, NumObj::CENTER);
     number.setNum(place);
     number.setScale(place < 1000 ? 1 : place < 10'000 ? 0.8 : 0.6);
-    addNumber(row, "points", {kRowPointsEnd, 0, Anchor::Right}, 7, NumObj::RWM, NumObj::RIGNT).setNum(neighbour->score);
+    addNumber(row, "points", {kRowPointsEnd, 0, Anchor::Right}, 7, NumObj::RWM, NumObj::RIGNT).setNum(neighbour.score);
     row.place<LoadImage>({kRowPhotoX, 0, Anchor::Centre}, picture("tempThumbImgSS0000"))
-        .showPhoto(neighbour->user_thumb);
+        .showPhoto(neighbour.user_thumb);
     row.place<Image>({kRowPhotoX, 0, Anchor::Centre}, picture("resultRowFrame0000"));
-    row.place<TextField>({kRowNick.x, kRowNick.y}, kRowNick.width, kRowNick.height, neighbour->nick,
+    row.place<TextField>({kRowNick.x, kRowNick.y}, kRowNick.width, kRowNick.height, neighbour.nick,
                          onOneLine(boldText(kNickSize, kInk, Anchor::Left)))
         .setName("nick");
 }
@@ -160,23 +151,17 @@ void addClimb(Node& sheet, int climb)
         .setNum(climb);
 }
 
-void addRanking(Node& sheet, const ContestStanding& standing, const ContestOwner& player)
+// The tutorial's match is not ranked: its three rows stay empty at place 0.
+void addRanking(Node& sheet, const std::optional<ContestStanding>& standing, const ContestOwner& player)
 {
     sheet.place<Image>(kRankingPlace, picture("resultRowCards0000"));
-    const auto rows = neighbourRows(standing, player);
-    for (std::size_t index = 0; index < rows.size(); ++index)
-        addRankRow(sheet, index, standing.afterrank + static_cast<int>(index) - 1, rows[index]);
-    if (standing.nowrank > standing.afterrank)
-        addClimb(sheet, standing.nowrank - standing.afterrank);
-}
-
-void addInvitation(Node& sheet)
-{
-    sheet.place<Image>(kRankingPlace, picture("resultPodium0000"));
-    sheet
-        .place<TextField>({kInvitation.x, kInvitation.y}, kInvitation.width, kInvitation.height, kInvitationText.str(),
-                          boldText(kInvitationSize))
-        .setName("resultInvitation");
+    const auto rows = standing ? neighbourRows(*standing, player) : std::array<Neighbour, 3>{};
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const int place = standing ? standing->afterrank + static_cast<int>(index) - 1 : 0;
+        addRankRow(sheet, index, place, rows[index]);
+    }
+    if (standing && standing->nowrank > standing->afterrank)
+        addClimb(sheet, standing->nowrank - standing->afterrank);
 }
 
 } // namespace
@@ -220,10 +205,7 @@ void PopResult::buildContents()
     addRewards();
     for (int side = 0; side < kSides; ++side)
         addColumn(side);
-    if (result_.standing)
-        addRanking(*sheet_, *result_.standing, result_.owners[kOwnSide]);
-    else
-        addInvitation(*sheet_);
+    addRanking(*sheet_, result_.standing, result_.owners[kOwnSide]);
 
     buttons_ = add();
     buttons_->setTouchable(false);
