@@ -3,6 +3,7 @@
 #include "game/gameManager/AnimalData.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/manager/SoundNames.h"
+#include "game/screens/InContest.h"
 #include "support/RacePlay.h"
 
 #include <fmt/core.h>
@@ -89,6 +90,35 @@ TEST(RunningRace, NeitherButtonWorksInTheIce)
     game.tap("jumpButton");
     game.waitFrames(1);
     EXPECT_TRUE(own.jumpFlag()) << "the refused tap began no cool-down";
+}
+
+// The result's Share lies under JUMP, where a player's last taps of the race still land.
+TEST(RunningRace, TapsStillMeantForJumpShareNothing)
+{
+    Driver game({.start = Start::Developed});
+    enterContest(game, ContestType::Run, {{"ABH01", 25}});
+    startContest(game);
+    const Point jump = game.find("jumpButton")->stageBounds().centre();
+    const RunRace& race = raceOf(game);
+    while (race.playing()) {
+        ASSERT_LT(race.elapsedMillis(), 120'000);
+        raceOn(game, 2);
+    }
+    // A tap every tenth of a second: the finger is down for one frame of six.
+    const Node& result = *game.game().getScreen<InContest>().childByName("PopResult");
+    const auto tapOnJump = [&] {
+        game.tap(jump);
+        game.waitFrames(5);
+    };
+    while (!result.visible())
+        tapOnJump();
+    for (int frames = 0; frames < 2.9 * kFramesPerSecond; frames += 6)
+        tapOnJump();
+    EXPECT_THAT(game.desktop.shares, testing::IsEmpty());
+
+    game.awaitControl("resultShare");
+    game.tap(jump);
+    EXPECT_EQ(game.desktop.shares.size(), 1U) << "the taps were on Share";
 }
 
 } // namespace

@@ -56,7 +56,7 @@ constexpr double kNickSize = 19;
 constexpr double kPointsAt = 0.4;
 constexpr double kRewardsAt = 1.4;
 constexpr double kRubiesAt = 2.4;
-constexpr double kButtonsAt = 3;
+constexpr double kButtonsAt = 3; // long after the popup has grown in: the last taps on JUMP or SLAM land on Share
 
 constexpr double kLongCount = 1;
 constexpr double kShortCount = 0.3;
