@@ -189,13 +189,15 @@ TEST(Tutorial, SurvivesAClumsyPlayerAndABadConnection)
     game.wait(0.5);
     EXPECT_EQ(stepOf(game), "tuto_start_1") << "neither a touch on the banner nor a cancelled one counts";
 
+    // The step points into the building popup: the back key leaves that open, and asks to quit instead.
     playTutorialTo(game, "tuto_build_2");
     game.game().showTutorial("next");
     game.back();
     game.click("exitCancel");
     EXPECT_TRUE(game.isOpen("PopTownInfo"));
     EXPECT_EQ(stepOf(game), "tuto_build_2");
-    EXPECT_TRUE(game.find("tutorialSpot"));
+    ASSERT_TRUE(game.find("tutorialSpot"));
+    EXPECT_THAT(namesBeneath(game, game.find("tutorialSpot")->stageBounds().centre()), Contains("rightArrow"));
 
     playTutorialTo(game, "tuto_farm_3_1");
     game.drag(spots::kCageToolCentre, {20, 780});

@@ -239,12 +239,15 @@ void Game::actBackKey()
 {
     auto& message = getCustomPopup<PopMsg>();
     auto& building = getCustomPopup<PopTownInfo>();
+    // While the tutorial shows, its step points into the building popup (the habitat arrows, buy, the cage, feed and
+    // close buttons): closed, it would leave the pointer on the bare town and the step's action unseen.
+    const bool tutorialInBuilding = getCustomPopup<TutorialSp>().visible();
     if (message.visible()) {
         // After a finished contest, or a tutorial whose end was refused, this message's OK is the only way on.
         const bool stranded = nowScreen_ == ScreenKey::kContest || DataMgr::getInstance().tutoFlag;
         if (!stranded || message.type() != "network_err_intro")
             message.destroy();
-    } else if (nowScreen_ == ScreenKey::kTown && building.visible() && !getCustomPopup<TutorialSp>().visible()) {
+    } else if (nowScreen_ == ScreenKey::kTown && building.visible() && !tutorialInBuilding) {
         building.hide();
     } else {
         AdMgr::getInstance().showExit();
