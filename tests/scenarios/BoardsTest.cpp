@@ -1,7 +1,9 @@
 // The contest rankings and the likes.
+#include "engine/text/TextField.h"
 #include "game/gameManager/BoardMgr.h"
 #include "game/gameManager/FriMgr.h"
 #include "game/gameManager/SaveMgr.h"
+#include "game/objects/EditableText.h"
 #include "game/ui/PopMsg.h"
 #include "support/BoardPlay.h"
 
@@ -158,6 +160,26 @@ TEST(Boards, APlayerIsFoundVisitedAndLiked)
     EXPECT_THAT(favourites, Contains(stranger.nick));
     EXPECT_FALSE(game.findByText(stranger.custno)) << "the find box is empty again";
 }
+
+class FindBoxIn : public testing::TestWithParam<std::string> {};
+
+// Japanese too: the box holds only digits.
+TEST_P(FindBoxIn, ShowsTheTypedNumberAtFourteenPoints)
+{
+    Driver game({.start = Start::Developed, .lang = GetParam()});
+    game.click("likeButton");
+    game.click("idBox");
+    game.type("12345678");
+    game.press(input::Key::Enter);
+    game.wait(0.1);
+    const TextField& id = dynamic_cast<EditableText&>(*game.find("idBox")).label();
+    EXPECT_EQ(id.shownText(), "12345678");
+    EXPECT_EQ(id.shownSize(), 14);
+    EXPECT_FALSE(id.overflows());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, FindBoxIn, testing::Values("ko", "en", "ja"),
+                         [](const auto& test) { return test.param; });
 
 } // namespace
 } // namespace mirrowen::test

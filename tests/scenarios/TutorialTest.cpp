@@ -28,6 +28,7 @@ using testing::Not;
 using testing::UnorderedElementsAre;
 
 constexpr double kSmallestTip = 13; // points
+constexpr double kRoundingSlack = 1e-6;
 
 std::string_view stepOf(const Driver& game)
 {
@@ -70,6 +71,32 @@ std::vector<std::string> namesBeneath(Driver& game, Point at)
     return names;
 }
 
+// Its tip comes down on the spot, where a tap is a tap on the control, and on the control's picture; no bounce takes
+// it off the stage.
+void checkPointer(Driver& game, const Lesson& lesson, const Node& spot)
+{
+    const Node* pointer = game.find("tutorialPointer");
+    if (!pointer) {
+        EXPECT_EQ(lesson.step, "tuto_park_5"); // the message's OK is plain to see
+        return;
+    }
+    const Point tip = pointer->localToStage({0, 0});
+    SCOPED_TRACE(fmt::format("the tip at ({}, {})", tip.x, tip.y));
+    EXPECT_TRUE(spot.stageBounds().contains(tip)) << "off the spot";
+    const Rect target = game.find(lesson.target)->stageBounds();
+    EXPECT_TRUE(target.contains(tip)) << fmt::format("off {} at ({}, {}, {} x {})", lesson.target, target.x, target.y,
+                                                     target.width, target.height);
+    constexpr int kGlances = 8;
+    for (int glance = 0; glance < kGlances; ++glance) {
+        const Rect bounds = pointer->stageBounds();
+        const Rect stage = kStageRect.grown(kRoundingSlack);
+        EXPECT_TRUE(bounds.x >= stage.x && bounds.y >= stage.y && bounds.right() <= stage.right() &&
+                    bounds.bottom() <= stage.bottom())
+            << fmt::format("the pointer at ({}, {}, {} x {})", bounds.x, bounds.y, bounds.width, bounds.height);
+        game.wait(0.1); // a whole bounce
+    }
+}
+
 void checkLesson(Driver& game, const Lesson& lesson)
 {
     EXPECT_THAT(game.overflowingTexts(), IsEmpty());
@@ -89,6 +116,7 @@ void checkLesson(Driver& game, const Lesson& lesson)
         EXPECT_TRUE(game.find(lesson.target)->stageBounds().contains(centre));
     else
         EXPECT_THAT(namesBeneath(game, centre), Contains(lesson.target));
+    checkPointer(game, lesson, *spot);
 }
 
 void playWithChecks(Driver& game)

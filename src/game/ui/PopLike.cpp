@@ -34,6 +34,7 @@ constexpr Size kWindow{430, 380};
 constexpr Rect kCount{330, 624, 120, 24};
 constexpr Placement kIdBox{34, 632};
 constexpr Rect kId{100, 662, 170, 40};
+constexpr double kIdSize = 14; // in every language: it holds only digits
 constexpr Point kFindCentre{370, 683};
 constexpr EditableText::Limits kIdLimits{.length = 8, .characters = "0123456789"};
 
@@ -94,7 +95,9 @@ void PopLike::addFindBox()
         findPlayer();
     });
 
-    id_ = place<EditableText>({kId.x, kId.y}, Size{kId.width, kId.height}, boldText(22, kInk, Anchor::Left), kIdLimits);
+    TextStyle idStyle = boldText(kIdSize, kInk, Anchor::Left);
+    idStyle.size = kIdSize;
+    id_ = place<EditableText>({kId.x, kId.y}, Size{kId.width, kId.height}, idStyle, kIdLimits);
     id_->setName("idBox");
     onTap(*id_, *this, [this] {
         playSound(Sounds::SOUND_CLICK);

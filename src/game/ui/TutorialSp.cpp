@@ -22,8 +22,9 @@ using namespace tutorial;
 
 namespace {
 
-constexpr double kPointerHeadroom = 100; // above a higher spot it would bounce off the stage
-constexpr double kFromLowerRight = 0.75 * std::numbers::pi;
+// Turns of the pointer, which comes down from above unless its bounce would take it off the top of the stage.
+constexpr double kFromTheRight = std::numbers::pi / 2;
+constexpr double kFromTheLeft = -std::numbers::pi / 2;
 
 constexpr Rect kToolArea = Rect{spots::kCageToolCentre.x, spots::kCageToolCentre.y}.grown(spots::kCageToolHeight / 2);
 
@@ -132,10 +133,8 @@ void TutorialSp::await(const Spot& spot)
     else
         btn_->onTriggered(waiting_, [this] { complete(); });
 
-    if (spot.area.y < kPointerHeadroom)
-        pointAt({spot.area.right(), spot.area.bottom()}, kFromLowerRight);
-    else if (spot.pointerDepth)
-        pointAt({spot.area.centre().x, spot.area.y + *spot.pointerDepth});
+    if (spot.pointer)
+        pointAt(*spot.pointer);
     if (spot.spotlight)
         spotlight_->shineOn([area = spot.area] { return area; });
     if (spot.chime)
@@ -190,8 +189,12 @@ void TutorialSp::forwardDrag(const Drag& drag, const Touch& touch)
     drag.forward(touch);
 }
 
-void TutorialSp::pointAt(Point tip, double rotation)
+void TutorialSp::pointAt(Point tip)
 {
+    const double reach = arrow_->reach();
+    double rotation = 0;
+    if (tip.y < reach)
+        rotation = tip.x + reach <= kStageWidth ? kFromTheRight : kFromTheLeft;
     arrow_->setRotation(rotation);
     arrow_->setPosition(tip);
     arrow_->init();

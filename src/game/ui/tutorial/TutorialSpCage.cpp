@@ -45,7 +45,7 @@ void TutorialSp::writeCare()
          .ask = AnimalTouch{&animalA_},
          .endsTip = true, .sound = SOUND_ANIMAL_DOG_M_0, .act = [this] { animalA_->getAnimalGold(); }, .next = 1.0},
         {.key = "tuto_farm_3", .tip = Tip::Drop, .begin = dogFallsIll,
-         .ask = Spot{.area = kCageNextTool, .pointerDepth = 20, .chime = false},
+         .ask = Spot{.area = kCageNextTool, .pointer = Point{340, 590}, .chime = false},
          .act = [&cage] { cage.changeNeedObj(1); }},
         {.key = "tuto_farm_3_1", .ask = medicineToDog, .next = Cue::Game},
         {.key = "tuto_farm_3_2", .tip = Tip::Clear, .next = 1.0},
@@ -66,7 +66,7 @@ void TutorialSp::writeFeeding()
     chapter({
         {.key = "tuto_farm_4", .tip = Tip::Drop, .ask = AnimalTouch{&animalB_},
          .sound = SOUND_ANIMAL_CAT_M_0, .act = [this] { AnimalMgr::getInstance().selectFarmAnimal(animalB_); }},
-        {.key = "tuto_farm_4_1", .ask = Spot{.area = kCageAction, .chime = false, .spotlight = false, .repeats = true},
+        {.key = "tuto_farm_4_1", .ask = Spot{.area = kCageAction, .pointer = Point{388, 684}, .chime = false, .spotlight = false, .repeats = true},
          .act = [&cage] { cage.sendFeedToAnimal(); }, .next = Cue::Game},
         {.key = "tuto_farm_4_2", .tip = Tip::Clear, .next = 1.0},
         {.key = "tuto_farm_4_3", .tip = Tip::Drop, .ask = feedBoxToCat, .next = Cue::Game},
@@ -81,15 +81,15 @@ void TutorialSp::writeEvolution()
 
     // clang-format off
     chapter({
-        {.key = "tuto_farm_5", .tip = Tip::Drop, .ask = Spot{.area = kCageAction, .chime = false},
+        {.key = "tuto_farm_5", .tip = Tip::Drop, .ask = Spot{.area = kCageAction, .pointer = Point{388, 684}, .chime = false},
          .act = [this] { game_.showCustomPopup(Const::POPUP_EVOL, Ref<AnimalAniView>(animalB_)); }},
-        {.key = "tuto_farm_5_1", .ask = Spot{.area = kEvolChoice1, .chime = false},
+        {.key = "tuto_farm_5_1", .ask = Spot{.area = kEvolChoice1, .pointer = Point{190, 460}, .chime = false},
          .endsTip = true, .act = [&evolution] { evolution.updateSelectBox(kDogChoice); }, .next = 0.5},
-        {.key = "tuto_farm_6", .tip = Tip::Drop, .ask = Spot{.area = kEvolButton, .chime = false},
+        {.key = "tuto_farm_6", .tip = Tip::Drop, .ask = Spot{.area = kEvolButton, .pointer = Point{240, 590}, .chime = false},
          .endsTip = true, .act = [&evolution] { evolution.actTuto1(); }, .next = Cue::Reveal},
-        {.key = "tuto_farm_7", .tip = Tip::Drop, .ask = Spot{.area = kRevealOk, .spotlight = false},
+        {.key = "tuto_farm_7", .tip = Tip::Drop, .ask = Spot{.area = kRevealOk, .pointer = Point{165, 597}, .spotlight = false},
          .endsTip = true, .act = [this] { game_.getCustomPopup<PopNewInfo>().hide(); }, .next = 0.5},
-        {.key = "tuto_farm_8", .ask = Spot{kCageBack},
+        {.key = "tuto_farm_8", .ask = Spot{kCageBack, Point{45, 80}},
          .act = [this] { game_.changeScreen(ScreenKey::kFarm, ScreenKey::kTown); }, .next = Cue::Game},
     });
     // clang-format on

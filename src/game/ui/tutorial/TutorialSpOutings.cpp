@@ -50,20 +50,20 @@ void TutorialSp::writePark()
 
     // clang-format off
     chapter({
-        {.key = "tuto_park_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, 20},
+        {.key = "tuto_park_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, Point{240, 330}},
          .endsTip = true, .act = [&park] { park.init(); }},
-        {.key = "tuto_park_2", .tip = Tip::Drop, .ask = Spot{kParkFirstAnimal}, .act = [&park] { park.actTuto1(); }},
-        {.key = "tuto_park_3", .tip = Tip::Drop, .ask = Spot{kParkStart},
+        {.key = "tuto_park_2", .tip = Tip::Drop, .ask = Spot{kParkFirstAnimal, Point{80, 510}}, .act = [&park] { park.actTuto1(); }},
+        {.key = "tuto_park_3", .tip = Tip::Drop, .ask = Spot{kParkStart, Point{240, 670}},
          .endsTip = true, .act = [&park] { park.actTuto2(); }, .next = Cue::Game},
-        {.key = "tuto_park_4", .tip = Tip::Drop, .ask = Spot{kParkWalker, 20},
+        {.key = "tuto_park_4", .tip = Tip::Drop, .ask = Spot{kParkWalker, Point{280, 330}},
          .endsTip = true, .act = [&park] { park.actTuto3(); }, .next = Cue::Game},
         {.key = "tuto_park_5", .tip = Tip::Drop, .begin = watchMessage,
-         .ask = Spot{.area = kMessageOk, .pointerDepth = std::nullopt, .chime = false, .spotlight = false},
+         .ask = Spot{.area = kMessageOk, .chime = false, .spotlight = false},
          .sound = SOUND_CLICK, .act = [&message] { message.destroy(); }, .next = kAtOnce},
         {.key = "tuto_park_6", .tip = Tip::Drop, .ask = AnyTouch{}, .sound = SOUND_CLICK, .next = kAtOnce},
-        {.key = "tuto_park_7", .tip = Tip::Clear, .ask = Spot{.area = kTownLevelOk, .spotlight = false},
+        {.key = "tuto_park_7", .tip = Tip::Clear, .ask = Spot{.area = kTownLevelOk, .pointer = Point{160, 600}, .spotlight = false},
          .sound = SOUND_CLICK, .act = [this] { game_.getCustomPopup<PopTownUp>().hide(); }, .next = kAtOnce},
-        {.key = "tuto_park_8", .ask = Spot{kParkBack}, .sound = SOUND_CLICK, .act = leavePark, .next = 2 * kBeat},
+        {.key = "tuto_park_8", .ask = Spot{kParkBack, Point{45, 90}}, .sound = SOUND_CLICK, .act = leavePark, .next = 2 * kBeat},
     });
     // clang-format on
 }
@@ -78,15 +78,15 @@ void TutorialSp::writeContest()
 
     // clang-format off
     chapter({
-        {.key = "tuto_contest_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, 20},
+        {.key = "tuto_contest_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, Point{240, 330}},
          .sound = SOUND_CLICK, .act = [this] { game_.showCustomPopup(Const::POPUP_CONTEST); }},
-        {.key = "tuto_contest_2", .tip = Tip::Drop, .ask = Spot{kContestFirstAnimal},
+        {.key = "tuto_contest_2", .tip = Tip::Drop, .ask = Spot{kContestFirstAnimal, Point{80, 510}},
          .sound = SOUND_CLICK, .act = [&entry] { entry.actTuto1(); }},
-        {.key = "tuto_contest_3", .ask = Spot{kContestApply},
+        {.key = "tuto_contest_3", .ask = Spot{kContestApply, Point{390, 450}},
          .sound = SOUND_CLICK, .act = [&entry] { entry.actTuto2(); }},
-        {.key = "tuto_contest_4", .ask = Spot{kContestStart, 10},
+        {.key = "tuto_contest_4", .ask = Spot{kContestStart, Point{140, 680}},
          .endsTip = true, .sound = SOUND_CLICK, .act = playMatch, .next = Cue::Game},
-        {.key = "tuto_contest_5", .ask = Spot{.area = kContestResultOk, .pointerDepth = 10, .spotlight = false},
+        {.key = "tuto_contest_5", .ask = Spot{.area = kContestResultOk, .pointer = Point{180, 655}, .spotlight = false},
          .sound = SOUND_CLICK, .act = [this] { game_.getScreen<InContest>().endContest(); }, .next = Cue::Game},
     });
     // clang-format on
@@ -102,12 +102,12 @@ void TutorialSp::writeSeaCage()
     // clang-format off
     chapter({
         {.key = "tuto_townup_1", .act = [] { DataMgr::getInstance().incTownExp(kExpToLevel3); }, .next = 2.0},
-        {.key = "tuto_townup_2", .tip = Tip::Drop, .ask = Spot{.area = kTownLevelOk, .spotlight = false},
+        {.key = "tuto_townup_2", .tip = Tip::Drop, .ask = Spot{.area = kTownLevelOk, .pointer = Point{160, 600}, .spotlight = false},
          .sound = SOUND_CLICK, .act = findNewPlot, .next = 2 * kBeat},
-        {.key = "tuto_townup_3", .ask = Spot{kTownBuilding, 20}, .act = [this] { openCage(seaCage()); }},
-        {.key = "tuto_townup_4", .ask = Spot{kBuildingLeftArrow, -5},
+        {.key = "tuto_townup_3", .ask = Spot{kTownBuilding, Point{240, 330}}, .act = [this] { openCage(seaCage()); }},
+        {.key = "tuto_townup_4", .ask = Spot{kBuildingLeftArrow, Point{35, 380}},
          .act = [this] { previewHabitat(Const::AREA_WATER); }},
-        {.key = "tuto_townup_5", .ask = Spot{kBuildingAction},
+        {.key = "tuto_townup_5", .ask = Spot{kBuildingAction, Point{408, 700}},
          .endsTip = true, .sound = SOUND_BUY, .act = [this] { buyCage(seaCage()); }, .next = 0.5},
     });
     // clang-format on
@@ -126,7 +126,7 @@ void TutorialSp::writeFarewell()
 
     // clang-format off
     chapter({
-        {.key = "tuto_townup_6", .ask = Spot{kBuildingBack}, .sound = SOUND_CLICK, .act = handOver},
+        {.key = "tuto_townup_6", .ask = Spot{kBuildingBack, Point{45, 90}}, .sound = SOUND_CLICK, .act = handOver},
         {.key = "tuto_townup_7", .tip = Tip::Drop, .sound = SOUND_FEVER, .next = 1.0},
         {.key = "tuto_townup_8", .ask = AnyTouch{.withGuide = true},
          .endsTip = true, .sound = SOUND_CLICK, .act = leave, .next = Cue::None},

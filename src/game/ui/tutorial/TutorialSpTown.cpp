@@ -65,11 +65,11 @@ void TutorialSp::writeWelcomeAndShop()
         {.key = "tuto_ready", .next = 1.0},
         {.key = "tuto_start_1", .tip = Tip::Swap, .ask = AnyTouch{.withGuide = true},
          .sound = SOUND_CLICK, .act = [this] { panTo(TownMgr::getInstance().getShopData()); }},
-        {.key = "tuto_shop_1", .tip = Tip::Swap, .ask = Spot{kTownShop, 20},
+        {.key = "tuto_shop_1", .tip = Tip::Swap, .ask = Spot{kTownShop, Point{240, 290}},
          .act = [this] { game_.showCustomPopup(Const::SHOP_ANIMAL); }, .next = kAtOnce},
-        {.key = "tuto_shop_2", .tip = Tip::Drop, .ask = Spot{kShopBuyRow1, -10},
+        {.key = "tuto_shop_2", .tip = Tip::Drop, .ask = Spot{kShopBuyRow1, Point{350, 280}},
          .endsTip = true, .sound = SOUND_BUY, .act = revealCat, .next = Cue::Reveal},
-        {.key = "tuto_shop_3", .tip = Tip::Drop, .ask = Spot{.area = kRevealOk, .spotlight = false},
+        {.key = "tuto_shop_3", .tip = Tip::Drop, .ask = Spot{.area = kRevealOk, .pointer = Point{165, 597}, .spotlight = false},
          .endsTip = true, .act = leaveShop},
     });
     // clang-format on
@@ -90,15 +90,15 @@ void TutorialSp::writeManagement()
 
     // clang-format off
     chapter({
-        {.key = "tuto_amgr_1", .tip = Tip::Drop, .ask = Spot{kMenuButton},
+        {.key = "tuto_amgr_1", .tip = Tip::Drop, .ask = Spot{kMenuButton, Point{426, 700}},
          .act = [&town] { town.getMenuObj()->show(true); }},
-        {.key = "tuto_amgr_2", .ask = Spot{kMenuAnimals}, .act = openList},
-        {.key = "tuto_amgr_3", .tip = Tip::Drop, .ask = Spot{kManageBox1}, .act = [&manage] { manage.actTuto1(); }},
-        {.key = "tuto_amgr_4", .ask = Spot{kManagePutIn, 3}, .act = [&manage] { manage.actTuto2(); }},
+        {.key = "tuto_amgr_2", .ask = Spot{kMenuAnimals, Point{426, 623}}, .act = openList},
+        {.key = "tuto_amgr_3", .tip = Tip::Drop, .ask = Spot{kManageBox1, Point{145, 603}}, .act = [&manage] { manage.actTuto1(); }},
+        {.key = "tuto_amgr_4", .ask = Spot{kManagePutIn, Point{425, 555}}, .act = [&manage] { manage.actTuto2(); }},
         {.key = "tuto_amgr_5", .tip = Tip::Drop, .ask = AnyTouch{}, .sound = SOUND_CLICK, .next = kAtOnce},
         {.key = "tuto_amgr_6", .tip = Tip::Drop, .ask = AnyTouch{},
          .endsTip = true, .sound = SOUND_CLICK, .next = kAtOnce},
-        {.key = "tuto_amgr_7", .ask = Spot{kManageBack}, .act = leaveList},
+        {.key = "tuto_amgr_7", .ask = Spot{kManageBack, Point{45, 80}}, .act = leaveList},
     });
     // clang-format on
 }
@@ -117,19 +117,19 @@ void TutorialSp::writeForestCage()
 
     // clang-format off
     chapter({
-        {.key = "tuto_build_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, 20},
+        {.key = "tuto_build_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, Point{240, 330}},
          .act = [this] { openCage(forestCage()); }},
-        {.key = "tuto_build_2", .ask = Spot{kBuildingRightArrow, -5},
+        {.key = "tuto_build_2", .ask = Spot{kBuildingRightArrow, Point{445, 380}},
          .act = [this] { previewHabitat(Const::AREA_LAND); }},
-        {.key = "tuto_build_3", .ask = Spot{kBuildingRightArrow, -5},
+        {.key = "tuto_build_3", .ask = Spot{kBuildingRightArrow, Point{445, 380}},
          .act = [this] { previewHabitat(Const::AREA_WOOD); }},
-        {.key = "tuto_build_4", .ask = Spot{kBuildingAction},
+        {.key = "tuto_build_4", .ask = Spot{kBuildingAction, Point{408, 700}},
          .endsTip = true, .sound = SOUND_BUY, .act = [this] { buyCage(forestCage()); }, .next = 0.5},
 
-        {.key = "tuto_rabit_1", .tip = Tip::Drop, .ask = Spot{kBuildingCage, 40}, .act = openList},
-        {.key = "tuto_rabit_2", .ask = Spot{kManageBox0}, .act = [&manage] { manage.actTuto1(); }},
-        {.key = "tuto_rabit_3", .ask = Spot{kManagePutIn, 3}, .endsTip = true, .act = [&manage] { manage.actTuto2(); }},
-        {.key = "tuto_rabit_4", .ask = Spot{kManageBack}, .act = leaveList},
+        {.key = "tuto_rabit_1", .tip = Tip::Drop, .ask = Spot{kBuildingCage, Point{45, 595}}, .act = openList},
+        {.key = "tuto_rabit_2", .ask = Spot{kManageBox0, Point{55, 603}}, .act = [&manage] { manage.actTuto1(); }},
+        {.key = "tuto_rabit_3", .ask = Spot{kManagePutIn, Point{425, 555}}, .endsTip = true, .act = [&manage] { manage.actTuto2(); }},
+        {.key = "tuto_rabit_4", .ask = Spot{kManageBack, Point{45, 80}}, .act = leaveList},
     });
     // clang-format on
 }
@@ -157,16 +157,16 @@ void TutorialSp::writeFeedMill()
 
     // clang-format off
     chapter({
-        {.key = "tuto_feed_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, 20}, .act = openMill},
-        {.key = "tuto_feed_2", .tip = Tip::Drop, .ask = Spot{kBuildingAction},
+        {.key = "tuto_feed_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, Point{240, 330}}, .act = openMill},
+        {.key = "tuto_feed_2", .tip = Tip::Drop, .ask = Spot{kBuildingAction, Point{408, 705}},
          .endsTip = true, .act = orderBatch, .next = 0.5},
-        {.key = "tuto_feed_3", .ask = Spot{kBuildingBack}, .act = [&building] { building.hide(); }},
-        {.key = "tuto_feed_4", .tip = Tip::Drop, .ask = Spot{kTownMillBubble, -10},
+        {.key = "tuto_feed_3", .ask = Spot{kBuildingBack, Point{45, 80}}, .act = [&building] { building.hide(); }},
+        {.key = "tuto_feed_4", .tip = Tip::Drop, .ask = Spot{kTownMillBubble, Point{240, 260}},
          .endsTip = true, .sound = SOUND_WEAK_CLICK, .act = harvest, .next = 0.8},
 
-        {.key = "tuto_care_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, 20},
+        {.key = "tuto_care_1", .tip = Tip::Drop, .ask = Spot{kTownBuilding, Point{240, 330}},
          .act = [this] { openCage(houseCage()); }},
-        {.key = "tuto_care_2", .ask = Spot{kBuildingAction}, .endsTip = true, .act = goInside, .next = Cue::Game},
+        {.key = "tuto_care_2", .ask = Spot{kBuildingAction, Point{408, 705}}, .endsTip = true, .act = goInside, .next = Cue::Game},
     });
     // clang-format on
 }

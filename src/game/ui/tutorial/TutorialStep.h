@@ -28,7 +28,8 @@ struct Nothing {};
 // A tap on a control.
 struct Spot {
     Rect area;
-    std::optional<double> pointerDepth = 0; // of the pointer's tip, below the area's top edge
+    // Where the pointer's tip comes down, on the stage, and always on the area: a tap at the tip is a tap on the spot.
+    std::optional<Point> pointer;
     bool chime = true;
     bool spotlight = true; // not where there is something else to admire
     bool repeats = false;  // it stays, and acts at every tap
