@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 namespace mirrowen::test {
 namespace {
 
@@ -373,14 +375,19 @@ TEST(ContestResult, ShowsTheNeighboursThatThereAre)
     };
     BoardMgr::getInstance().setRankList(ContestType::Run, RankType::Total, {.rows = RankList(1)});
     game.http.urls.clear();
+    std::vector<double> marks;
     for (const auto& [standing, rows, climb] : cases) {
         auto& result = game.game().add<PopResult>(game.game(), game.game().getScreen<InContest>());
         result.init({ContestType::Run, {{{"Me", ""}}}, {3, 1, 2}, {}, standing});
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(rankRow(game, row), rows.at(row) + " tempThumbImgSS0000");
         EXPECT_EQ(text(game, "resultClimb"), climb);
+        if (const Node* mark = game.find("upMark0000"))
+            marks.push_back(mark->x());
         result.removeFromParent();
     }
+    ASSERT_EQ(marks.size(), 2U) << "a mark only with a climb";
+    EXPECT_DOUBLE_EQ(marks[1] - marks[0], 10) << "the climb of 25 has its mark a digit further left than that of 1";
     EXPECT_THAT(game.http.urls, AllOf(Contains(HasSubstr("/ann.png")), Not(Contains(HasSubstr("/me.png")))))
         << "the player's own row above a leader shows no photo";
     EXPECT_EQ(BoardMgr::getInstance().myRunTotalPoint(), 70);
