@@ -173,7 +173,7 @@ TEST(Banner, IsChosenByWeightAndTrustsNeitherNameNorLink)
         EXPECT_EQ(fetches(game, "/upload/promo/a.png"), 1 + times) << "it is never cached";
     }
     const std::string save = Bitmap(300, 50).encodePng();
-    game.storage.write("save", save);
+    ASSERT_TRUE(game.storage.write("save", save));
     EXPECT_EQ(show({{.img = "../save", .score = 1}}), 0);
     EXPECT_EQ(game.storage.read("save"), save);
     EXPECT_THAT(game.http.urls, Not(Contains(HasSubstr("../"))));

@@ -94,7 +94,8 @@ void HouseAdMgr::download(const Entry& entry)
         if (!picture)
             return;
         if (const auto file = cacheFileFor(entry.img))
-            device().storage.write(*file, picture->encodePng());
+            if (const FileResult written = device().storage.write(*file, picture->encodePng()); !written)
+                reportFileError("write", *file, written.error()); // it is shown uncached
         display(std::move(*picture), entry.url);
     });
 }
