@@ -22,7 +22,7 @@ std::int64_t startTime(const Storage& storage)
 
 DriverRig::DriverRig(const DriverOptions& options)
     : storage(options.data.empty() ? scratch_.path() : options.data), clock(startTime(storage)), random(options.seed),
-      device({clock, random, storage, http, audio, desktop, bakedAssetFolder()}),
+      device({clock, random, disk, http, audio, desktop, bakedAssetFolder()}),
       window({.title = "Mirrowen",
               .offscreen = true,
               .width = static_cast<int>(kStageWidth),
