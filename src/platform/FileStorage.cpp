@@ -40,11 +40,12 @@ FileStorage::FileStorage(fs::path folder) : root_(folder), folder_(std::move(fol
         throw std::runtime_error(
             fmt::format("Cannot write to the data folder {}: {}.", folder_.string(), error.message()));
     if (::flock(lock_.number(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
+        const std::error_code refusal(errno, std::generic_category());
+        if (refusal == std::errc::operation_would_block)
             throw std::runtime_error(
                 fmt::format("Mirrowen is already running with the data folder {}.", folder_.string()));
         // Some network file systems lock nothing. The game still runs, unguarded against a second copy.
-        reportFileError("lock", (folder_ / ".lock").string(), {errno, std::generic_category()});
+        reportFileError("lock", (folder_ / ".lock").string(), refusal);
     }
 }
 
