@@ -3,8 +3,10 @@
 #include "platform/Url.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace mirrowen {
@@ -33,6 +35,12 @@ std::string formBody(const HttpRequest& request)
     return body;
 }
 
+// The query may hold what the game sends, which stays out of the output.
+std::string withoutQuery(const std::string& url)
+{
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 } // namespace
 
 struct CurlHttp::Pool {
@@ -50,14 +58,18 @@ struct CurlHttp::Pool {
 class CurlHttp::Transfer : public Pending {
 public:
     Transfer(const Owner& owner, Pool& pool, const Limits& limits, const HttpRequest& request, Completion completion)
-        : Pending(owner), pool_(pool), limits_(limits), completion_(std::move(completion))
+        : Pending(owner), pool_(pool), limits_(limits), completion_(std::move(completion)),
+          place_(withoutQuery(request.url))
     {
         setPolicy();
         setRequest(request);
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        over_ = curl_multi_add_handle(pool_.multi.get(), easy_.get()) != CURLM_OK;
+        if (const CURLMcode added = curl_multi_add_handle(pool_.multi.get(), easy_.get()); added != CURLM_OK) {
+            over_ = true;
+            failure_ = curl_multi_strerror(added);
+        }
     }
 
     ~Transfer() { curl_multi_remove_handle(pool_.multi.get(), easy_.get()); }
@@ -69,6 +81,8 @@ public:
         over_ = true;
         if (result == CURLE_OK)
             reply_ = HttpReply{static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)), std::move(body_)};
+        else
+            failure_ = curl_easy_strerror(result);
     }
 
     void watchForSilence()
@@ -77,12 +91,19 @@ public:
                                  info<long>(CURLINFO_HEADER_SIZE) + info<long>(CURLINFO_REQUEST_SIZE);
         if (std::exchange(bytesMoved_, moved) != moved)
             lastHeard_ = RealTime::now();
-        over_ |= RealTime::now() - lastHeard_ > limits_.silence;
+        if (!over_ && RealTime::now() - lastHeard_ > limits_.silence) {
+            over_ = true;
+            failure_ =
+                fmt::format("nothing was heard for {:g} s", std::chrono::duration<double>(limits_.silence).count());
+        }
     }
 
+    // A request that was dropped never gets here, so it is never reported.
     void complete()
     {
         ended = true;
+        if (!reply_)
+            fmt::print(stderr, "mirrowen: the request to {} failed: {}\n", place_, failure_);
         const auto pinned = lease.pin();
         completion_(reply_);
     }
@@ -164,6 +185,8 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
     std::string body_;
     std::optional<HttpReply> reply_;
+    std::string place_;   // the URL, for a failure's report
+    std::string failure_; // why there is no reply
     curl_off_t bytesMoved_ = 0;
     RealTime::time_point lastHeard_ = RealTime::now();
     bool over_ = false;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <stdexcept>
@@ -24,7 +25,7 @@ fs::path FileStorage::defaultFolder()
     return xdgFolder("XDG_DATA_HOME", ".local/share") / "mirrowen";
 }
 
-FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder))
+FileStorage::FileStorage(fs::path folder) : root_(folder), folder_(std::move(folder))
 {
     std::error_code error;
     if (fs::create_directories(folder_, error))
@@ -38,38 +39,74 @@ FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder))
     if (error)
         throw std::runtime_error(
             fmt::format("Cannot write to the data folder {}: {}.", folder_.string(), error.message()));
-    if (::flock(lock_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw std::runtime_error(fmt::format("Mirrowen is already running with the data folder {}.", folder_.string()));
+    if (::flock(lock_.number(), LOCK_EX | LOCK_NB) != 0) {
+        const std::error_code refusal(errno, std::generic_category());
+        if (refusal == std::errc::operation_would_block)
+            throw std::runtime_error(
+                fmt::format("Mirrowen is already running with the data folder {}.", folder_.string()));
+        // Some network file systems lock nothing. The game still runs, unguarded against a second copy.
+        reportFileError("lock", (folder_ / ".lock").string(), refusal);
+    }
+}
+
+FileStorage::FileStorage(Inner, fs::path root, fs::path below)
+    : root_(std::move(root)), below_(std::move(below)), folder_(root_ / below_)
+{
 }
 
 bool FileStorage::exists(std::string_view name) const
 {
-    std::error_code ignored;
+    std::error_code ignored; // a file that cannot be looked at is not there for the game
     return isPlainName(name) && fs::exists(folder_ / name, ignored);
 }
 
-std::optional<std::string> FileStorage::read(std::string_view name) const
+FileRead FileStorage::load(std::string_view name) const
 {
-    return isPlainName(name) ? readFile(folder_ / name) : std::nullopt;
+    return isPlainName(name) ? readFileOrError(folder_ / name) : FileRead{};
 }
 
-bool FileStorage::write(std::string_view name, std::string_view bytes)
+FileResult FileStorage::write(std::string_view name, std::string_view bytes)
 {
-    return isPlainName(name) && replaceFile(folder_ / name, bytes, kPrivateFile);
+    if (!isPlainName(name))
+        return FileResult(std::make_error_code(std::errc::invalid_argument));
+    if (FileResult made = makeFolders(); !made)
+        return made;
+    return replaceFile(folder_ / name, bytes, kPrivateFile);
 }
 
-void FileStorage::remove(std::string_view name)
+FileResult FileStorage::remove(std::string_view name)
 {
-    std::error_code ignored;
-    if (isPlainName(name))
-        fs::remove(folder_ / name, ignored);
+    if (!isPlainName(name))
+        return FileResult(std::make_error_code(std::errc::invalid_argument));
+    std::error_code error;
+    fs::remove(folder_ / name, error);
+    return FileResult(error);
 }
 
-void FileStorage::setAside(std::string_view name)
+FileResult FileStorage::setAside(std::string_view name)
 {
-    std::error_code ignored;
-    if (exists(name))
-        fs::rename(folder_ / name, folder_ / asideName(name), ignored);
+    if (!exists(name))
+        return {};
+    std::error_code error;
+    fs::rename(folder_ / name, folder_ / asideName(name), error);
+    return FileResult(error);
+}
+
+std::unique_ptr<Storage> FileStorage::subfolder(std::string_view path)
+{
+    checkFolderPath(path);
+    return std::unique_ptr<Storage>(new FileStorage(Inner{}, root_, below_ / path));
+}
+
+FileResult FileStorage::makeFolders() const
+{
+    fs::path made = root_;
+    for (const fs::path& part : below_) {
+        made /= part;
+        if (::mkdir(made.c_str(), static_cast<mode_t>(fs::perms::owner_all)) != 0 && errno != EEXIST)
+            return FileResult::ofErrno();
+    }
+    return {};
 }
 
 } // namespace mirrowen

@@ -18,14 +18,23 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     bool exists(std::string_view name) const override;
-    std::optional<std::string> read(std::string_view name) const override;
-    bool write(std::string_view name, std::string_view bytes) override;
-    void remove(std::string_view name) override;
-    void setAside(std::string_view name) override;
+    FileRead load(std::string_view name) const override;
+    FileResult write(std::string_view name, std::string_view bytes) override;
+    FileResult remove(std::string_view name) override;
+    FileResult setAside(std::string_view name) override;
+    std::unique_ptr<Storage> subfolder(std::string_view path) override;
 
 private:
+    struct Inner {};
+    FileStorage(Inner, std::filesystem::path root, std::filesystem::path below);
+
+    // The folders between the root and this one that are not there yet, private as the root is.
+    FileResult makeFolders() const;
+
+    std::filesystem::path root_;
+    std::filesystem::path below_; // the root's own is empty
     std::filesystem::path folder_;
-    FileDescriptor lock_; // the system lets go of it however the process ends
+    FileDescriptor lock_; // the root's; the system lets go of it however the process ends
 };
 
 } // namespace mirrowen

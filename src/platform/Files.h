@@ -7,18 +7,50 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace mirrowen {
+
+// How a change to a file went: well, or not, and then the system's reason.
+class [[nodiscard]] FileResult {
+public:
+    FileResult() = default; // well
+    explicit FileResult(std::error_code error) : error_(error) {}
+
+    // The reason that errno holds now.
+    static FileResult ofErrno();
+
+    explicit operator bool() const { return !error_; }
+    const std::error_code& error() const { return error_; }
+
+private:
+    std::error_code error_;
+};
+
+// What reading a whole file found: its bytes; or none, and then an error unless there is no such file. An error says
+// nothing of the content, which may be sound.
+struct [[nodiscard]] FileRead {
+    std::optional<std::string> bytes;
+    std::error_code error;
+};
 
 // Whether the name stays inside the folder it is joined to.
 bool isPlainName(std::string_view name);
 
 // Nothing for what is not a readable, regular file of at most that size.
-std::optional<std::string> readFile(const std::filesystem::path& file,
-                                    std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
+[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& file,
+                                                  std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
+
+// The same, telling a file that is not there from one that could not be read.
+[[nodiscard]] FileRead readFileOrError(const std::filesystem::path& file,
+                                       std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
 
 // Writes beside the file, flushes to the disk and renames, so that a crash leaves the old content or the new.
-bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std::filesystem::perms permissions);
+[[nodiscard]] FileResult replaceFile(const std::filesystem::path& file, std::string_view bytes,
+                                     std::filesystem::perms permissions);
+
+// One line on standard error: what could not be done to which file, and the system's reason.
+void reportFileError(std::string_view doing, std::string_view file, const std::error_code& error);
 
 std::filesystem::path homeFolder();
 

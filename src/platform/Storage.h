@@ -1,6 +1,9 @@
 // The game's private files, by plain name. A name that is empty, "." or "..", or holds a separator, names no file.
 #pragma once
 
+#include "platform/Files.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,20 +14,33 @@ class Storage {
 public:
     virtual ~Storage() = default;
 
-    virtual bool exists(std::string_view name) const = 0;
-    virtual std::optional<std::string> read(std::string_view name) const = 0;
+    [[nodiscard]] virtual bool exists(std::string_view name) const = 0;
 
-    // All or nothing: a kill at any moment leaves the old content or the new. False if it could not be written.
-    virtual bool write(std::string_view name, std::string_view bytes) = 0;
+    // The bytes; or none, with an error if the file is there but could not be read.
+    [[nodiscard]] virtual FileRead load(std::string_view name) const = 0;
 
-    virtual void remove(std::string_view name) = 0;
+    // The bytes, or nothing if the file is not there or could not be read.
+    [[nodiscard]] std::optional<std::string> read(std::string_view name) const { return load(name).bytes; }
+
+    // All or nothing: a kill at any moment leaves the old content or the new, and so does a failure.
+    [[nodiscard]] virtual FileResult write(std::string_view name, std::string_view bytes) = 0;
+
+    // A file that is not there is no failure.
+    [[nodiscard]] virtual FileResult remove(std::string_view name) = 0;
 
     // Moves a file that could not be understood out of the way, under a name of its own, so that no save overwrites it.
-    virtual void setAside(std::string_view name) = 0;
+    [[nodiscard]] virtual FileResult setAside(std::string_view name) = 0;
+
+    // A folder inside this one, by a path of plain names joined by "/", which the first write there makes. Its files
+    // are named as this one's are. It may not outlive this storage. Throws for a path of another kind.
+    [[nodiscard]] virtual std::unique_ptr<Storage> subfolder(std::string_view path) = 0;
 
 protected:
     // The first of "<name>.broken1", "<name>.broken2", ... that is free.
     std::string asideName(std::string_view name) const;
+
+    // Throws unless every part of the path is a plain name.
+    static void checkFolderPath(std::string_view path);
 };
 
 } // namespace mirrowen

@@ -70,24 +70,39 @@ SystemDesktop::SystemDesktop(Storage& storage, Settings settings) : storage_(sto
 
 std::string SystemDesktop::advertisingId()
 {
-    if (advertisingId_.empty())
-        advertisingId_ = storage_.read(kAdvertisingIdFile).value_or("").substr(0, kAdvertisingIdLength);
+    bool unreadable = false;
+    if (advertisingId_.empty()) {
+        const FileRead stored = storage_.load(kAdvertisingIdFile);
+        unreadable = bool(stored.error);
+        if (unreadable)
+            reportFileError("read", kAdvertisingIdFile, stored.error);
+        advertisingId_ = stored.bytes.value_or("").substr(0, kAdvertisingIdLength);
+    }
     if (advertisingId_.size() != kAdvertisingIdLength ||
         advertisingId_.find_first_not_of("0123456789abcdef-") != std::string::npos) {
+        // One for this run. The file keeps what it holds unless that is set aside: a later run may read it.
         advertisingId_ = makeAdvertisingId();
-        storage_.setAside(kAdvertisingIdFile);
-        storage_.write(kAdvertisingIdFile, advertisingId_);
+        if (unreadable)
+            return advertisingId_;
+        if (const FileResult aside = storage_.setAside(kAdvertisingIdFile); !aside)
+            reportFileError("set aside", kAdvertisingIdFile, aside.error());
+        else if (const FileResult written = storage_.write(kAdvertisingIdFile, advertisingId_); !written)
+            reportFileError("write", kAdvertisingIdFile, written.error());
     }
     return advertisingId_;
 }
 
 std::optional<fs::path> SystemDesktop::savePicture(std::string_view fileName, std::string_view bytes)
 {
+    if (!isPlainName(fileName))
+        return std::nullopt;
     std::error_code error;
     fs::create_directories(settings_.picturesFolder, error);
     const fs::path file = settings_.picturesFolder / fileName;
-    if (error || !isPlainName(fileName) || !replaceFile(file, bytes, kSharedFile))
+    if (const FileResult saved = error ? FileResult(error) : replaceFile(file, bytes, kSharedFile); !saved) {
+        reportFileError("write", file.string(), saved.error()); // the game tells the player it failed
         return std::nullopt;
+    }
     return file;
 }
 

@@ -16,6 +16,10 @@
 #include "support/fakes/FakeHttp.h"
 #include "support/fakes/ScriptedRandom.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace mirrowen::fuzz {
 namespace {
 
@@ -119,7 +123,8 @@ void fuzzSaves(Bytes input)
     for (std::string_view part : FuzzInput(input).takeParts()) {
         FuzzInput file({reinterpret_cast<const std::uint8_t*>(part.data()), part.size()});
         const std::string_view name = kFiles[file.takeByte() % std::size(kFiles)];
-        world.storage.write(name, file.rest());
+        if (!world.storage.write(name, file.rest()))
+            throw std::runtime_error(fmt::format("the harness could not lay down {}", name));
     }
 
     auto& saves = SaveMgr::getInstance();

@@ -103,7 +103,7 @@ TEST_F(AudioTest, WithNoDeviceChannelsEndByTheClockAndBadFilesStillFail)
     audio.poll();
     EXPECT_FALSE(channel->playing());
 
-    replaceFile(temp / "text.ogg", "no sound", std::filesystem::perms::owner_all);
+    ASSERT_TRUE(replaceFile(temp / "text.ogg", "no sound", std::filesystem::perms::owner_all));
     EXPECT_THROW(audio.load(temp / "text.ogg"), std::runtime_error);
     EXPECT_THROW(audio.load(temp / "missing.ogg"), std::runtime_error);
 }

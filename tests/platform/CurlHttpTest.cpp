@@ -102,18 +102,36 @@ TEST_F(CurlHttpTest, AnyStatusIsAReplyAndCookiesComeBackPastAProxySetting)
     EXPECT_EQ(fetch(http, {base + "/cookie"}), "500 id=7");
 }
 
-TEST_F(CurlHttpTest, OtherSchemesRefusalSizeAndSilenceAreErrors)
+TEST_F(CurlHttpTest, OtherSchemesRefusalSizeAndSilenceAreErrorsThatSayWhy)
 {
     server.Get("/away", [](const Request&, Response& out) { out.set_redirect("file:///etc/passwd"); });
     serve();
-
-    for (const auto& url : {"file:///etc/passwd"s, base + "/away", "http://127.0.0.1:1/"s, ""s})
-        EXPECT_EQ(fetch(http, {url}), "error") << url;
-
     CurlHttp frugal({.bodyBytes = 4});
-    EXPECT_EQ(fetch(frugal, {base + "/hello"}), "error");
     CurlHttp impatient({.silence = 50ms});
-    EXPECT_EQ(fetch(impatient, {base + "/held"}), "error");
+    struct Failure {
+        CurlHttp& client;
+        std::string url;
+        std::string said;
+    };
+    const Failure failures[] = {
+        {http, "file:///etc/passwd", "file:///etc/passwd failed: Unsupported protocol"},
+        {http, base + "/away?secret=1", base + "/away failed: Unsupported protocol"},
+        {http, "http://127.0.0.1:1/", "http://127.0.0.1:1/ failed: Couldn't connect to server"},
+        {http, "", " failed: URL using bad/illegal format or missing URL"},
+        {frugal, base + "/hello", base + "/hello failed: Failed writing received data to disk/application"},
+        {impatient, base + "/held", base + "/held failed: nothing was heard for 0.05 s"},
+    };
+    for (const Failure& failure : failures) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(fetch(failure.client, {failure.url}), "error") << failure.url;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "mirrowen: the request to " + failure.said + '\n');
+    }
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(fetch(http, {base + "/hello"}), "200 hello");
+    http.send(owner, {"http://127.0.0.1:1/"}, [](const auto&) {}).cancel();
+    http.poll();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a reply or a dropped request says nothing";
 }
 
 TEST_F(CurlHttpTest, NoConnectionIsReusedSoNoRequestIsSentTwice)

@@ -25,27 +25,79 @@ TEST(FileStorage, KeepsPrivateFilesAcrossRuns)
     EXPECT_EQ(storage.read("save"), "a\0b"s);
     EXPECT_EQ(fs::status(temp / "mirrowen/save").permissions(), fs::perms(0600));
 
-    storage.remove("save");
+    EXPECT_TRUE(storage.remove("save"));
     EXPECT_FALSE(storage.exists("save"));
-    EXPECT_EQ(storage.read("save"), std::nullopt);
+    const FileRead absent = storage.load("save");
+    EXPECT_EQ(absent.bytes, std::nullopt);
+    EXPECT_FALSE(absent.error) << "a file that is not there is no error";
+    EXPECT_TRUE(storage.remove("save"));
+}
+
+TEST(FileStorage, SaysWhyAFileCouldNotBeReadOrRemoved)
+{
+    const test::TempFolder temp;
+    FileStorage storage(temp.path());
+    fs::create_directories(temp / "save/inside");
+
+    EXPECT_TRUE(storage.exists("save"));
+    const FileRead unreadable = storage.load("save");
+    EXPECT_EQ(unreadable.bytes, std::nullopt);
+    EXPECT_EQ(unreadable.error, std::errc::is_a_directory);
+    EXPECT_EQ(storage.remove("save").error(), std::errc::directory_not_empty);
+    EXPECT_EQ(storage.write("save", "x").error(), std::errc::is_a_directory);
+    EXPECT_TRUE(fs::exists(temp / "save/inside"));
+    EXPECT_FALSE(fs::exists(temp / "save.writing")) << "nothing is left beside it";
+}
+
+TEST(FileStorage, ASubfolderIsMadeByItsFirstWriteAndKeepsItsNamesInside)
+{
+    const test::TempFolder temp;
+    FileStorage storage(temp / "data");
+    const auto cache = storage.subfolder("cache/.pictures");
+    EXPECT_FALSE(cache->exists("a.png"));
+    EXPECT_FALSE(fs::exists(temp / "data/cache"));
+
+    ASSERT_TRUE(cache->write("a.png", "picture"));
+    EXPECT_EQ(readFile(temp / "data/cache/.pictures/a.png"), "picture");
+    for (const char* folder : {"data/cache", "data/cache/.pictures"})
+        EXPECT_EQ(fs::status(temp / folder).permissions(), fs::perms::owner_all) << folder;
+    EXPECT_EQ(cache->read("a.png"), "picture");
+    EXPECT_FALSE(storage.exists("a.png"));
+    EXPECT_EQ(storage.subfolder("cache")->read(".pictures"), std::nullopt);
+
+    for (const auto& name : {""s, ".."s, "../a.png"s, "../../out"s, "a/b"s, (temp / "out").string()}) {
+        EXPECT_FALSE(cache->write(name, "x")) << name;
+        EXPECT_FALSE(cache->exists(name)) << name;
+    }
+    for (const auto& path : {""s, "/cache"s, "cache/"s, "cache//x"s, "../cache"s, "cache/../.."s, "a\\b"s})
+        EXPECT_THROW((void)storage.subfolder(path), std::invalid_argument) << path;
+    std::vector<std::string> everything;
+    for (const auto& entry : fs::recursive_directory_iterator(temp.path()))
+        everything.push_back(fs::relative(entry.path(), temp.path()).string());
+    EXPECT_THAT(everything, testing::UnorderedElementsAre("data", "data/.lock", "data/cache", "data/cache/.pictures",
+                                                          "data/cache/.pictures/a.png"));
+
+    ASSERT_TRUE(storage.write("file", ""));
+    EXPECT_EQ(storage.subfolder("file/below")->write("a.png", "x").error(), std::errc::not_a_directory);
 }
 
 TEST(FileStorage, AWriteThatFailsHalfWayLeavesTheOldContent)
 {
     const test::TempFolder temp;
     FileStorage storage(temp.path());
-    storage.write("save", "old");
+    ASSERT_TRUE(storage.write("save", "old"));
 
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tiny{4, usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = storage.write("save", "new and longer");
+    const FileResult written = storage.write("save", "new and longer");
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error(), std::errc::file_too_large);
     EXPECT_EQ(storage.read("save"), "old");
+    EXPECT_FALSE(fs::exists(temp / "save.writing"));
 }
 
 TEST(FileStorage, NamesStayInsideAndFilesSetAsideAreAllKept)
@@ -58,8 +110,8 @@ TEST(FileStorage, NamesStayInsideAndFilesSetAsideAreAllKept)
     }
 
     for (const char* bytes : {"first", "second"}) {
-        storage.write("save", bytes);
-        storage.setAside("save");
+        ASSERT_TRUE(storage.write("save", bytes));
+        ASSERT_TRUE(storage.setAside("save"));
     }
     EXPECT_FALSE(storage.exists("save"));
     EXPECT_EQ(storage.read("save.broken1"), "first");
@@ -70,7 +122,7 @@ TEST(FileStorage, RefusesAFolderInUseOrNotWritable)
 {
     const test::TempFolder temp;
     FileStorage first(temp.path());
-    first.write("file", "");
+    ASSERT_TRUE(first.write("file", ""));
 
     EXPECT_THAT([&] { FileStorage second(temp.path()); }, ThrowsMessage<std::exception>(HasSubstr("already running")));
     EXPECT_THAT([&] { FileStorage below(temp / "file/data"); },

@@ -5,7 +5,7 @@
 #include "support/TempFolder.h"
 #include "support/fakes/MemoryStorage.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 namespace mirrowen {
@@ -24,7 +24,7 @@ protected:
 
     void put(const char* name, const std::string& bytes)
     {
-        replaceFile(home / name, bytes, std::filesystem::perms::owner_all);
+        ASSERT_TRUE(replaceFile(home / name, bytes, std::filesystem::perms::owner_all));
     }
 
     void install(const char* program, const std::string& script) { put(program, "#!/bin/sh\n" + script); }
@@ -59,6 +59,17 @@ TEST_F(SystemDesktopTest, TheAdvertisingIdIsMadeOnceForEachStorage)
     const std::string next = SystemDesktop(storage, {}).advertisingId();
     EXPECT_NE(next, id);
     EXPECT_EQ(next.size(), id.size());
+    EXPECT_EQ(storage.files.size(), 2U) << "the broken one is set aside";
+
+    // A file that cannot be read may hold a sound id, which a later run reads.
+    const auto files = storage.files;
+    storage.unreadable.insert(storage.files.begin()->first);
+    testing::internal::CaptureStderr();
+    EXPECT_NE(SystemDesktop(storage, {}).advertisingId(), next);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not read"));
+    EXPECT_EQ(storage.files, files);
+    storage.unreadable.clear();
+    EXPECT_EQ(SystemDesktop(storage, {}).advertisingId(), next);
 }
 
 TEST_F(SystemDesktopTest, PicturesGoToTheUsersFolder)

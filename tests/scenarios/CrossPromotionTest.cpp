@@ -2,6 +2,8 @@
 #include "game/manager/HouseAdMgr.h"
 #include "game/net/Hosts.h"
 #include "game/ui/PopMsg.h"
+#include "platform/Bitmap.h"
+#include "platform/Files.h"
 #include "support/AnotherRun.h"
 #include "support/TownPlay.h"
 
@@ -9,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 namespace mirrowen::test {
 namespace {
@@ -24,6 +27,16 @@ void publish(const TempFolder& data, const std::string& name, int width, int hei
     const auto file = data.path() / "server" / "promo" / name;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << Bitmap(width, height).encodePng();
+}
+
+// The device's own files, by their paths inside the data folder, without the local server's.
+std::set<std::string> deviceFiles(const TempFolder& data)
+{
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path()))
+        if (auto path = std::filesystem::relative(entry.path(), data.path()).string(); !path.starts_with("server"))
+            files.insert(std::move(path));
+    return files;
 }
 
 auto fetches(const Driver& game, std::string_view part)
@@ -114,9 +127,10 @@ TEST(ExitDialog, RetriesAnIconFiveTimesAndFollowsNoOddLink)
     EXPECT_THAT(game.desktop.links, IsEmpty());
 }
 
-TEST(Banner, IsFetchedOnceAndThenServedFromItsCache)
+TEST(Banner, IsFetchedOnceAndThenServedFromItsCacheFolder)
 {
     const TempFolder data;
+    const auto cached = data.path() / "com.qav.housead/.img/other.png";
     publish(data, "other.png", 480, 80);
     DriverOptions options{.lang = "ja", .data = data.path()};
     options.config.promotionSeconds = 4;
@@ -132,12 +146,18 @@ TEST(Banner, IsFetchedOnceAndThenServedFromItsCache)
         game.wait(2);
         EXPECT_FALSE(game.find("houseBanner"));
     });
+    const auto picture = readFile(cached);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(Bitmap::decode(*picture)->width(), 480);
+    EXPECT_THAT(deviceFiles(data), Not(Contains(HasSubstr("housead.img"))));
 
+    publish(data, "other.png", 200, 40); // a new picture under the old name
     options.config.promotionSeconds = 100;
     Driver game(options);
     game.awaitControl("houseBanner");
     EXPECT_EQ(game.find("houseBanner")->stageBounds(), (Rect{0, 0, 480, 80}));
     EXPECT_EQ(fetches(game, "other.png"), 0);
+    EXPECT_EQ(readFile(cached), picture) << "a cached picture is never replaced";
     game.enterTown();
     EXPECT_FALSE(game.find("houseBanner"));
 }
@@ -173,9 +193,13 @@ TEST(Banner, IsChosenByWeightAndTrustsNeitherNameNorLink)
         EXPECT_EQ(fetches(game, "/upload/promo/a.png"), 1 + times) << "it is never cached";
     }
     const std::string save = Bitmap(300, 50).encodePng();
-    game.storage.write("save", save);
+    ASSERT_TRUE(game.storage.write("save", save));
+    const auto files = deviceFiles(data);
+    for (const std::string img : {"../save", "../../../save", "..", "", "/tmp/a.png", "promo/../a.png", "a\\b.png"})
+        show({{.img = img, .score = 1}});
     EXPECT_EQ(show({{.img = "../save", .score = 1}}), 0);
     EXPECT_EQ(game.storage.read("save"), save);
+    EXPECT_EQ(deviceFiles(data), files) << "nothing was written, inside the cache or outside it";
     EXPECT_THAT(game.http.urls, Not(Contains(HasSubstr("../"))));
 }
 

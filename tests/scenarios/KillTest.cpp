@@ -1,6 +1,6 @@
 // The game killed at random moments while it plays and buys, and started again on the same data folder: every save
 // reads back, and nothing that the server acknowledged and the game showed is lost. MIRROWEN_KILLS sets how many
-// kills; tools/kill-test runs a hundred.
+// kills; tools/kill-test runs a hundred. MIRROWEN_KILL_SEED replays the moments and purchases of an earlier run.
 #include "game/gameManager/AnimalMgr.h"
 #include "game/gameManager/ItemMgr.h"
 #include "server/store/Store.h"
@@ -206,18 +206,22 @@ public:
             kept_ = Holdings::read(line.substr(7));
         } else if (line.starts_with("loaded ")) {
             checkLoaded(Holdings::read(line.substr(7)));
+        } else if (line == "playing") {
+            steps_ = false;
         } else if (line == "unsure") {
             acknowledged_.reset();
+            purchased_ = steps_ = false;
         } else if (line.starts_with("held ")) {
+            purchased_ = std::exchange(steps_, true); // a purchase came since the last
             acknowledged_ = Holdings::read(line.substr(5));
         }
     }
 
-    // Before a kill: whether something bought is there to be checked after it.
-    bool holdsPurchase() const { return acknowledged_.has_value(); }
+    // How many restarts found what the game showed after an answered purchase.
+    int checkedPurchases() const { return checkedPurchases_; }
 
 private:
-    void checkLoaded(const Holdings& loaded) const
+    void checkLoaded(const Holdings& loaded)
     {
         EXPECT_EQ(std::tuple(loaded.animals, loaded.items, loaded.ruby),
                   std::tuple(kept_.animals, kept_.items, kept_.ruby))
@@ -225,17 +229,27 @@ private:
         if (acknowledged_) {
             EXPECT_GE(loaded.animals, acknowledged_->animals) << "a drawn animal is lost";
             EXPECT_GE(loaded.items, acknowledged_->items) << "a drawn item is lost";
+            checkedPurchases_ += purchased_;
         }
     }
 
     std::optional<Holdings> acknowledged_; // the last that the game showed and stood by
+    bool purchased_ = false;               // and whether it showed it after a purchase
+    bool steps_ = false;                   // whether this run has said what it held since it began or the monkey
     Holdings kept_;
+    int checkedPurchases_ = 0;
 };
 
 int kills()
 {
     const char* asked = std::getenv("MIRROWEN_KILLS");
     return asked ? std::stoi(asked) : kUsualKills;
+}
+
+std::mt19937::result_type seed()
+{
+    const char* asked = std::getenv("MIRROWEN_KILL_SEED");
+    return asked ? static_cast<std::mt19937::result_type>(std::stoul(asked)) : std::random_device{}();
 }
 
 // The moment of a kill: while the game starts and loads, or, more often, while it plays.
@@ -257,9 +271,11 @@ std::chrono::steady_clock::time_point killMoment(KilledRun& run, std::mt19937& c
 TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
 {
     const TempFolder data;
-    std::mt19937 chance(std::random_device{}());
+    const auto chosen = seed();
+    std::cout << fmt::format("MIRROWEN_KILL_SEED={}\n", chosen) << std::flush;
+    SCOPED_TRACE(fmt::format("MIRROWEN_KILL_SEED={} replays these kills", chosen));
+    std::mt19937 chance(chosen);
     Witness witness;
-    int checkedPurchases = 0;
     for (int kill = 0; kill < kills() && !testing::Test::HasFailure(); ++kill) {
         KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, true); });
         std::vector<std::string> lines;
@@ -269,12 +285,12 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
         for (const auto& said : {lines, before, after})
             for (const std::string& line : said)
                 witness.hear(line);
-        checkedPurchases += witness.holdsPurchase();
     }
     KilledRun last([&](const KilledRun::Reporter& reporter) { restart(data.path(), kills() + 1, reporter, false); });
     for (auto line = last.next(kStartPatience); line && *line != "playing"; line = last.next(kStartPatience))
         witness.hear(*line);
-    std::cout << fmt::format("{} kills, {} of them after an answered purchase\n", kills(), checkedPurchases);
+    std::cout << fmt::format("{} kills, {} of them after an answered purchase\n", kills(), witness.checkedPurchases());
+    EXPECT_GT(witness.checkedPurchases(), 0) << "no restart checked an answered purchase";
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST(Shop, DrawsAndPacksArePaidForAndKeptByTheServer)
         EXPECT_EQ(game.state().ruby, before.ruby - 500 - 510);
         game.click("closeButton");
         game.awaitControl("menuButton");
-        game.storage.write("expected", fmt::format("{} {} {}", animals(), items(), game.state().ruby));
+        ASSERT_TRUE(game.storage.write("expected", fmt::format("{} {} {}", animals(), items(), game.state().ruby)));
     });
 
     Driver game(options);

@@ -4,6 +4,8 @@
 #include "platform/Files.h"
 #include "platform/SystemDesktop.h"
 
+#include <system_error>
+
 namespace mirrowen::test {
 
 namespace {
@@ -20,7 +22,7 @@ std::int64_t startTime(const Storage& storage)
 
 DriverRig::DriverRig(const DriverOptions& options)
     : storage(options.data.empty() ? scratch_.path() : options.data), clock(startTime(storage)), random(options.seed),
-      device({clock, random, storage, http, audio, desktop, bakedAssetFolder()}),
+      device({clock, random, disk, http, audio, desktop, bakedAssetFolder()}),
       window({.title = "Mirrowen",
               .offscreen = true,
               .width = static_cast<int>(kStageWidth),
@@ -42,13 +44,16 @@ DriverRig::DriverRig(const DriverOptions& options)
 
 void DriverRig::startClockAt(const std::filesystem::path& data, std::int64_t epochSeconds)
 {
-    replaceFile(data / kClockFile, std::to_string(epochSeconds - 1),
-                std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const FileResult written = replaceFile(data / kClockFile, std::to_string(epochSeconds - 1),
+                                           std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    if (!written)
+        throw std::system_error(written.error(), "the clock of the next run could not be set");
 }
 
 DriverRig::~DriverRig()
 {
-    storage.write(kClockFile, std::to_string(clock.epochSeconds()));
+    if (const FileResult written = storage.write(kClockFile, std::to_string(clock.epochSeconds())); !written)
+        reportFileError("write", kClockFile, written.error()); // the next run starts its clock earlier
 }
 
 } // namespace mirrowen::test

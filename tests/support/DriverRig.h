@@ -10,6 +10,7 @@
 #include "support/FakeDevice.h"
 #include "support/TempFolder.h"
 #include "support/WatchedHttp.h"
+#include "support/fakes/RefusingStorage.h"
 
 namespace mirrowen::test {
 
@@ -40,7 +41,8 @@ public:
     static void startClockAt(const std::filesystem::path& data, std::int64_t epochSeconds);
 
     FileStorage storage;
-    ManualClock clock; // it goes on from where the last run on this data folder stopped
+    RefusingStorage disk{storage}; // the game's way to the storage, which a test can fill up
+    ManualClock clock;             // it goes on from where the last run on this data folder stopped
     std::optional<server::LocalServer> localServer;
     ScriptedRandom random;
     WatchedHttp http;

@@ -1,6 +1,7 @@
 #include "game/gameManager/LocalFile.h"
 
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Storage.h"
 
 #include <nlohmann/json.hpp>
@@ -14,13 +15,18 @@ using nlohmann::json;
 
 std::optional<json> LocalFile::read() const
 {
-    if (!exists())
+    const FileRead stored = device().storage.load(name_);
+    if (stored.error) // which says nothing of the content: the file stays where it is for a later run
+        reportFileError("read", name_, stored.error);
+    if (!stored.bytes)
         return std::nullopt;
-    auto record = json::parse(device().storage.read(name_).value_or(""), nullptr, false);
+    auto record = json::parse(*stored.bytes, nullptr, false);
     if (isUsable(record))
         return std::make_optional(std::move(record));
-    if (!record.is_null()) // a stored "nothing" is understood
-        device().storage.setAside(name_);
+    if (record.is_null()) // a stored "nothing" is understood
+        return std::nullopt;
+    if (const FileResult aside = device().storage.setAside(name_); !aside)
+        reportFileError("set aside", name_, aside.error());
     return std::nullopt;
 }
 
@@ -32,7 +38,9 @@ std::optional<json> LocalFile::readMain() const
 
 void LocalFile::write(const json& record) const
 {
-    device().storage.write(name_, record.dump(-1, ' ', false, json::error_handler_t::replace));
+    const std::string bytes = record.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (const FileResult written = device().storage.write(name_, bytes); !written)
+        reportFileError("write", name_, written.error());
 }
 
 void LocalFile::writeMain(json value) const
@@ -49,7 +57,8 @@ bool LocalFile::exists() const
 
 void LocalFile::remove() const
 {
-    device().storage.remove(name_);
+    if (const FileResult removed = device().storage.remove(name_); !removed)
+        reportFileError("remove", name_, removed.error());
 }
 
 std::int64_t LocalFile::int64Of(const json& value)

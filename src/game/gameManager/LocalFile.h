@@ -19,14 +19,16 @@ public:
     {
     }
 
-    // The whole record, or only its main field. A file that cannot be understood is set aside and gives nothing.
+    // The whole record, or only its main field. A file that cannot be understood is set aside and gives nothing; one
+    // that cannot be read gives nothing and stays.
     std::optional<nlohmann::json> read() const;
     std::optional<nlohmann::json> readMain() const;
 
+    // A file that cannot be written, or removed, keeps its last content: the game goes on, and says so on stderr.
     void write(const nlohmann::json& record) const;
     void writeMain(nlohmann::json value) const;
 
-    bool exists() const;
+    [[nodiscard]] bool exists() const;
     void remove() const;
 
     // 0, false or empty for anything of another type. The numbers are cut to what a double holds exactly.

@@ -20,6 +20,7 @@
 #include "game/net/ConnectMgr.h"
 #include "game/views/Views.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Storage.h"
 
 #include <utility>
@@ -197,7 +198,8 @@ void Game::linkScorePop()
         return;
 
     const auto yesFunc = [] {
-        device().storage.write(kRatedFile, kRatedContent);
+        if (const FileResult written = device().storage.write(kRatedFile, kRatedContent); !written)
+            reportFileError("write", kRatedFile, written.error()); // and the player may be asked again
         ConnectMgr::getInstance().linkMarket();
     };
     if (MainConfig::LANG == Lang::Ko)

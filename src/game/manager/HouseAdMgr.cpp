@@ -14,12 +14,18 @@ namespace mirrowen {
 
 namespace {
 
-constexpr std::string_view kCachePrefix = "com.qav.housead.img.";
+// One PNG file a picture, named by the entry's picture name; a file once written stays as it is.
+constexpr std::string_view kCacheFolder = "com.qav.housead/.img";
 
-// The name is the server's. One that could lead out of the cache has no file there.
-std::optional<std::string> cacheFileFor(const std::string& img)
+// The name is the server's: one that could lead out of the folder has no file in it.
+bool isCacheable(const std::string& img)
 {
-    return isPlainName(img) ? std::optional(std::string(kCachePrefix) + img) : std::nullopt;
+    return isPlainName(img);
+}
+
+std::string cachePath(const std::string& img)
+{
+    return fmt::format("{}/{}", kCacheFolder, img);
 }
 
 void follow(const std::string& url)
@@ -62,9 +68,13 @@ void HouseAdMgr::show()
         return;
     choose();
     const Entry& entry = dataList_[idx_];
-    const auto file = cacheFileFor(entry.img);
-    if (const auto cached = file ? device().storage.read(*file) : std::nullopt) {
-        if (auto picture = Bitmap::decode(*cached))
+    const auto cache = device().storage.subfolder(kCacheFolder);
+    if (isCacheable(entry.img) && cache->exists(entry.img)) {
+        // A file that cannot be read or decoded shows nothing, and stays.
+        const FileRead cached = cache->load(entry.img);
+        if (cached.error)
+            reportFileError("read", cachePath(entry.img), cached.error);
+        if (auto picture = cached.bytes ? Bitmap::decode(*cached.bytes) : std::nullopt)
             display(std::move(*picture), entry.url);
     } else {
         download(entry);
@@ -93,8 +103,12 @@ void HouseAdMgr::download(const Entry& entry)
     downloadPicture(*this, std::move(url), [this, entry](std::optional<Bitmap> picture) {
         if (!picture)
             return;
-        if (const auto file = cacheFileFor(entry.img))
-            device().storage.write(*file, picture->encodePng());
+        if (isCacheable(entry.img)) {
+            const auto cache = device().storage.subfolder(kCacheFolder);
+            if (!cache->exists(entry.img))
+                if (const FileResult written = cache->write(entry.img, picture->encodePng()); !written)
+                    reportFileError("write", cachePath(entry.img), written.error()); // it is shown uncached
+        }
         display(std::move(*picture), entry.url);
     });
 }

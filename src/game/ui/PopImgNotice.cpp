@@ -10,6 +10,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Desktop.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Storage.h"
 
@@ -35,8 +36,10 @@ std::optional<std::string> cacheFileFor(const std::string& fileName)
 
 std::optional<Bitmap> readCached(const std::optional<std::string>& file)
 {
-    const auto bytes = file ? device().storage.read(*file) : std::nullopt;
-    return bytes ? Bitmap::decode(*bytes) : std::nullopt;
+    const FileRead cached = file ? device().storage.load(*file) : FileRead{};
+    if (cached.error)
+        reportFileError("read", *file, cached.error);
+    return cached.bytes ? Bitmap::decode(*cached.bytes) : std::nullopt;
 }
 
 } // namespace
@@ -123,7 +126,8 @@ void PopImgNotice::loadPicture(const Notice& notice)
         if (!pixels)
             return;
         if (cacheFile)
-            device().storage.write(*cacheFile, pixels->encodePng());
+            if (const FileResult written = device().storage.write(*cacheFile, pixels->encodePng()); !written)
+                reportFileError("write", *cacheFile, written.error()); // it is shown all the same
         showPicture(std::move(*pixels), link);
     });
 }

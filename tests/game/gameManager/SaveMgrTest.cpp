@@ -10,11 +10,16 @@
 #include "game/gameManager/QuestMgr.h"
 #include "platform/Bitmap.h"
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <ctime>
 
 namespace mirrowen::test {
 namespace {
+
+using testing::HasSubstr;
 
 class SaveMgrTest : public ModelFixture {
 protected:
@@ -140,6 +145,26 @@ TEST_F(SaveMgrTest, AnUnreadableFileCountsAsAbsentAndIsKeptAside)
                   9)
             << garbage;
     }
+}
+
+TEST_F(SaveMgrTest, AFileThatCannotBeReadIsNoCorruptionAndStays)
+{
+    writeEveryFile();
+    const auto written = fake.storage.files;
+    for (const auto& [name, bytes] : written)
+        fake.storage.unreadable.insert(name);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(saves.loadCustnoLocal() || saves.loadUserdataLocal() || saves.loadOptionLocal());
+    EXPECT_TRUE(saves.loadAnimalLocal().empty());
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(fake.storage.files, written) << "nothing is set aside";
+    for (const char* file : {"custno", "userdata", "option", "animal"})
+        EXPECT_THAT(said,
+                    HasSubstr(fmt::format("mirrowen: could not read com.qor.mirwo.{}: Input/output error\n", file)));
+    fake.storage.unreadable.clear();
+    EXPECT_EQ(saves.loadCustnoLocal(), saves.getCustno()) << "a later read finds it";
 }
 
 TEST_F(SaveMgrTest, ABadEntrySpoilsNoOther)

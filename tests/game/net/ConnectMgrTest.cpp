@@ -176,7 +176,7 @@ TEST_F(ServerLink, AWipeEmptiesTheCachesAndDropsWhatWasOnItsWay)
 TEST_F(ServerLink, AnyEndOfTheAttendanceFetchesAMissingCollection)
 {
     logIn();
-    fake.storage.remove("com.qor.mirwo.collect");
+    ASSERT_TRUE(fake.storage.remove("com.qor.mirwo.collect"));
     client().connAttend();
     answer("E1003");
     EXPECT_EQ(sentFlag(), "update_coll");

@@ -4,37 +4,73 @@
 
 namespace mirrowen::test {
 
+namespace {
+
+FileResult failure(std::errc reason)
+{
+    return FileResult(std::make_error_code(reason));
+}
+
+} // namespace
+
+std::optional<std::string> MemoryStorage::pathOf(std::string_view name) const
+{
+    return isPlainName(name) ? std::optional(prefix_ + std::string(name)) : std::nullopt;
+}
+
 bool MemoryStorage::exists(std::string_view name) const
 {
-    return files.contains(name);
+    const auto path = pathOf(name);
+    return path && root_->files.contains(*path);
 }
 
-std::optional<std::string> MemoryStorage::read(std::string_view name) const
+FileRead MemoryStorage::load(std::string_view name) const
 {
-    const auto file = files.find(name);
-    return file == files.end() ? std::nullopt : std::optional(file->second);
+    const auto path = pathOf(name);
+    const auto file = path ? root_->files.find(*path) : root_->files.end();
+    if (file == root_->files.end())
+        return {};
+    if (root_->unreadable.contains(*path))
+        return {.error = std::make_error_code(std::errc::io_error)};
+    return {.bytes = file->second};
 }
 
-bool MemoryStorage::write(std::string_view name, std::string_view bytes)
+FileResult MemoryStorage::write(std::string_view name, std::string_view bytes)
 {
-    if (!writable || !isPlainName(name))
-        return false;
-    files[std::string(name)] = bytes;
-    ++writeCount;
-    return true;
+    const auto path = pathOf(name);
+    if (!path)
+        return failure(std::errc::invalid_argument);
+    if (!root_->writable)
+        return failure(std::errc::no_space_on_device);
+    root_->files[*path] = bytes;
+    ++root_->writeCount;
+    return {};
 }
 
-void MemoryStorage::remove(std::string_view name)
+FileResult MemoryStorage::remove(std::string_view name)
 {
-    files.erase(std::string(name));
+    const auto path = pathOf(name);
+    if (!path)
+        return failure(std::errc::invalid_argument);
+    root_->files.erase(*path);
+    return {};
 }
 
-void MemoryStorage::setAside(std::string_view name)
+FileResult MemoryStorage::setAside(std::string_view name)
 {
-    if (const auto bytes = read(name)) {
-        files[asideName(name)] = *bytes;
-        remove(name);
-    }
+    const auto path = pathOf(name);
+    const auto file = path ? root_->files.find(*path) : root_->files.end();
+    if (file == root_->files.end())
+        return {};
+    root_->files[prefix_ + asideName(name)] = std::move(file->second);
+    root_->files.erase(*path);
+    return {};
+}
+
+std::unique_ptr<Storage> MemoryStorage::subfolder(std::string_view path)
+{
+    checkFolderPath(path);
+    return std::unique_ptr<Storage>(new MemoryStorage(*root_, prefix_ + std::string(path) + '/'));
 }
 
 } // namespace mirrowen::test

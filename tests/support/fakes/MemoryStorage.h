@@ -4,20 +4,37 @@
 #include "platform/Storage.h"
 
 #include <map>
+#include <set>
 
 namespace mirrowen::test {
 
 class MemoryStorage : public Storage {
 public:
-    bool exists(std::string_view name) const override;
-    std::optional<std::string> read(std::string_view name) const override;
-    bool write(std::string_view name, std::string_view bytes) override;
-    void remove(std::string_view name) override;
-    void setAside(std::string_view name) override;
+    MemoryStorage() = default;
+    MemoryStorage(const MemoryStorage&) = delete;
+    MemoryStorage& operator=(const MemoryStorage&) = delete;
 
+    bool exists(std::string_view name) const override;
+    FileRead load(std::string_view name) const override;
+    FileResult write(std::string_view name, std::string_view bytes) override;
+    FileResult remove(std::string_view name) override;
+    FileResult setAside(std::string_view name) override;
+    std::unique_ptr<Storage> subfolder(std::string_view path) override;
+
+    // By their paths from the root, such as "folder/name". A subfolder's are here too.
     std::map<std::string, std::string, std::less<>> files;
-    bool writable = true; // false: a full disk
+    bool writable = true;                          // false: a full disk
+    std::set<std::string, std::less<>> unreadable; // there, but their reads fail, as on a failing disk
     int writeCount = 0;
+
+private:
+    MemoryStorage(MemoryStorage& root, std::string prefix) : root_(&root), prefix_(std::move(prefix)) {}
+
+    // Where the file lies in the root's map, or nothing for a name that names no file.
+    std::optional<std::string> pathOf(std::string_view name) const;
+
+    MemoryStorage* root_ = this;
+    std::string prefix_; // "folder/" for a subfolder
 };
 
 } // namespace mirrowen::test

@@ -4,6 +4,8 @@
 #include "game/ui/PopMsg.h"
 #include "support/Tour.h"
 
+#include <stdexcept>
+
 namespace mirrowen::test {
 namespace {
 
@@ -14,7 +16,8 @@ const Tour::Leg kLeg("notices", [](Tour& tour, Driver& game) {
     tour.look("PopMsg");
     game.click("messageOk");
 
-    game.storage.write("com.qav.notice.tour.png", Assets::create(Picture::Logo).resized(330, 550).encodePng());
+    if (!game.storage.write("com.qav.notice.tour.png", Assets::create(Picture::Logo).resized(330, 550).encodePng()))
+        throw std::runtime_error("the notice's picture could not be laid down");
     game.game().getCustomPopup<PopImgNotice>().initData("tour.png", "");
     game.game().showCustomPopup(Const::POPUP_IMG_NOTI);
     tour.look("PopImgNotice");

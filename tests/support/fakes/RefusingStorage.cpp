@@ -1,0 +1,22 @@
+#include "support/fakes/RefusingStorage.h"
+
+namespace mirrowen::test {
+
+RefusingStorage::RefusingStorage(std::unique_ptr<Storage> folder, const bool& refusing)
+    : folder_(std::move(folder)), files_(*folder_), refusingAbove_(refusing)
+{
+}
+
+FileResult RefusingStorage::write(std::string_view name, std::string_view bytes)
+{
+    if (refusingAbove_)
+        return FileResult(std::make_error_code(std::errc::no_space_on_device));
+    return files_.write(name, bytes);
+}
+
+std::unique_ptr<Storage> RefusingStorage::subfolder(std::string_view path)
+{
+    return std::unique_ptr<Storage>(new RefusingStorage(files_.subfolder(path), refusingAbove_));
+}
+
+} // namespace mirrowen::test

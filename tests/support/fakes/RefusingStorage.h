@@ -1,0 +1,30 @@
+// Storage in front of another, whose writes a test can refuse, as a full disk refuses them, while what is there still
+// reads back.
+#pragma once
+
+#include "platform/Storage.h"
+
+namespace mirrowen::test {
+
+class RefusingStorage : public Storage {
+public:
+    explicit RefusingStorage(Storage& files) : files_(files) {}
+
+    bool exists(std::string_view name) const override { return files_.exists(name); }
+    FileRead load(std::string_view name) const override { return files_.load(name); }
+    FileResult write(std::string_view name, std::string_view bytes) override;
+    FileResult remove(std::string_view name) override { return files_.remove(name); }
+    FileResult setAside(std::string_view name) override { return files_.setAside(name); }
+    std::unique_ptr<Storage> subfolder(std::string_view path) override;
+
+    bool refusing = false; // with no space left on the device; the subfolders follow
+
+private:
+    RefusingStorage(std::unique_ptr<Storage> folder, const bool& refusing);
+
+    std::unique_ptr<Storage> folder_; // a subfolder's own
+    Storage& files_;
+    const bool& refusingAbove_ = refusing;
+};
+
+} // namespace mirrowen::test
