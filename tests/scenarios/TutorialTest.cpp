@@ -86,14 +86,14 @@ void checkPointer(Driver& game, const Lesson& lesson, const Node& spot)
     const Rect target = game.find(lesson.target)->stageBounds();
     EXPECT_TRUE(target.contains(tip)) << fmt::format("off {} at ({}, {}, {} x {})", lesson.target, target.x, target.y,
                                                      target.width, target.height);
-    constexpr int kGlances = 8;
+    constexpr int kGlances = 8; // a tenth of a second apart: a whole bounce
     for (int glance = 0; glance < kGlances; ++glance) {
         const Rect bounds = pointer->stageBounds();
         const Rect stage = kStageRect.grown(kRoundingSlack);
         EXPECT_TRUE(bounds.x >= stage.x && bounds.y >= stage.y && bounds.right() <= stage.right() &&
                     bounds.bottom() <= stage.bottom())
             << fmt::format("the pointer at ({}, {}, {} x {})", bounds.x, bounds.y, bounds.width, bounds.height);
-        game.wait(0.1); // a whole bounce
+        game.wait(0.1);
     }
 }
 
@@ -106,6 +106,9 @@ void checkLesson(Driver& game, const Lesson& lesson)
         EXPECT_GE(tip->shownSize(), kSmallestTip) << tip->text();
     }
 
+    if (lesson.answer != Lesson::Spot && lesson.answer != Lesson::Drag) {
+        EXPECT_FALSE(game.find("tutorialPointer")) << "no pointer is left from the step before";
+    }
     const Node* spot = game.find("tutorialSpot");
     ASSERT_EQ(spot != nullptr, lesson.answer == Lesson::Spot);
     if (!spot)
