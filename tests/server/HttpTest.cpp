@@ -6,6 +6,7 @@
 #include "support/BlockingHttp.h"
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -176,6 +177,36 @@ TEST_F(OverHttp, EveryAcknowledgedActionSurvivesAKill)
     EXPECT_TRUE(bought == acknowledged || bought == acknowledged + 1) << bought << " of " << acknowledged;
     EXPECT_EQ(user["ruby"], 10'000'000 - 20 * bought);
     EXPECT_EQ(second.end(SIGTERM), 0);
+}
+
+// Each connection has a thread of its own; the thread sanitizer sees to it that they share nothing unguarded.
+TEST_F(OverHttp, PlayersAtOnceAreServedOneAtATime)
+{
+    const LocalServer server({.dataFolder = folder.path()}, clock, 1);
+    constexpr int kPlayers = 4;
+    std::vector<BlockingHttp> phones(kPlayers); // libcurl is set up here, on one thread
+    std::vector<std::string> numbers(kPlayers);
+    {
+        std::vector<std::jthread> players;
+        for (int player = 0; player < kPlayers; ++player) {
+            players.emplace_back([&, player] {
+                const auto answer = [&](const std::string& json) {
+                    const HttpReply reply = phones[player].post(server.url(), json);
+                    EXPECT_EQ(reply.status, 200) << reply.body;
+                    return reply.status == 200 ? resultOf(reply) : Json::object();
+                };
+                const std::string nick = fmt::format("P{}", player);
+                numbers[player] =
+                    answer(fmt::format(R"({{"flag": "new_user_db", "adid": "{}", "t_nick": "{}"}})", nick, nick))
+                        .value("custno", "");
+                const auto info = fmt::format(R"({{"flag": "gameinfo", "custno": "{}"}})", numbers[player]);
+                for (int visit = 0; visit < 10; ++visit)
+                    EXPECT_EQ(answer(info)["user_info"]["nick"], nick);
+            });
+        }
+    }
+    std::ranges::sort(numbers);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"100001", "100002", "100003", "100004"}));
 }
 
 TEST_F(OverHttp, TheProgramNamesWhatItCannotUse)
