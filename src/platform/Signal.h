@@ -1,5 +1,5 @@
 // A list of listeners, each with an owner. An emission runs over the listeners it began with, less those removed since.
-// A listener is known by its owner and its lambda, so running the same connect() twice leaves one listener.
+// Every connect() adds a listener, also one more of the same owner and lambda; reconnect() is the one that replaces.
 #pragma once
 
 #include "platform/Handle.h"
@@ -23,18 +23,15 @@ public:
     template <class Callback>
     Handle connect(const Owner& owner, Callback callback)
     {
-        // The list is replaced, never edited, so that an emission can hold on to it without copying.
-        auto next = std::make_shared<List>();
-        if (listeners_) {
-            for (const auto& listener : *listeners_) {
-                listener->ended |= listener->kind == typeid(Callback) && listener->lease.heldBy(owner);
-                if (listener->active())
-                    next->push_back(listener);
-            }
-        }
-        next->push_back(std::make_shared<Listener>(owner, typeid(Callback), std::move(callback)));
-        listeners_ = next;
-        return Handle(next->back());
+        return add(owner, std::move(callback), false);
+    }
+
+    // For a listener that is made again at each opening: it takes the place of the one that the same owner connected
+    // before with the same lambda, if that is still there. Listeners of other owners or other lambdas stay.
+    template <class Callback>
+    Handle reconnect(const Owner& owner, Callback callback)
+    {
+        return add(owner, std::move(callback), true);
     }
 
     void disconnect(const Owner& owner)
@@ -87,6 +84,23 @@ private:
         std::function<void(Args...)> callback;
     };
     using List = std::vector<std::shared_ptr<Listener>>;
+
+    template <class Callback>
+    Handle add(const Owner& owner, Callback callback, bool replacing)
+    {
+        // The list is replaced, never edited, so that an emission can hold on to it without copying.
+        auto next = std::make_shared<List>();
+        if (listeners_) {
+            for (const auto& listener : *listeners_) {
+                listener->ended |= replacing && listener->kind == typeid(Callback) && listener->lease.heldBy(owner);
+                if (listener->active())
+                    next->push_back(listener);
+            }
+        }
+        next->push_back(std::make_shared<Listener>(owner, typeid(Callback), std::move(callback)));
+        listeners_ = next;
+        return Handle(next->back());
+    }
 
     template <class Test>
     bool anyOf(Test test) const

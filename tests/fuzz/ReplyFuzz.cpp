@@ -69,7 +69,9 @@ void visit(const char* custno)
     FriMgr::getInstance().setTempFriData({.custno = custno, .nick = "Cy", .likepoint = 8}, {});
 }
 
-// Each action as a screen would send it, on the account above. An input's first byte picks one.
+// Each action as a screen would send it, on the account above. An input's first byte picks one. A reply may have
+// taken away a record that an action needs, and a screen sends nothing about a record that the game no longer holds:
+// such an action is skipped.
 const std::function<void()> kActions[] = {
     [] { client().chkVersion(); },
     [] { client().chkUserDataDB(); },
@@ -82,22 +84,43 @@ const std::function<void()> kActions[] = {
     [] { client().resetUser(); },
     [] { client().getDataCode(); },
     [] { client().setDataCode("AB12CD34"); },
-    [] { client().saveOneAnimal(*animal(10)); },
-    [] { client().saveOneAnimalSync(*animal(10)); },
-    [] { client().sellAnimal(*animal(11)); },
+    [] {
+        if (const auto first = animal(10))
+            client().saveOneAnimal(*first);
+    },
+    [] {
+        if (const auto first = animal(10))
+            client().saveOneAnimalSync(*first);
+    },
+    [] {
+        if (const auto second = animal(11))
+            client().sellAnimal(*second);
+    },
     [] { client().saveFarmAnimal(11, 101, CageMove::In); },
     [] { client().saveFarmAnimal(10, 101, CageMove::Out); },
-    [] { client().evolAnimal(*animal(10), *animal(11), Const::PRICE_GOLD, 300); },
-    [] { client().evolAnimal(*animal(10), *AnimalData::makeEvolutionStar(), Const::PRICE_RUBY, 20); },
+    [] {
+        if (const auto first = animal(10), second = animal(11); first && second)
+            client().evolAnimal(*first, *second, Const::PRICE_GOLD, 300);
+    },
+    [] {
+        if (const auto first = animal(10))
+            client().evolAnimal(*first, *AnimalData::makeEvolutionStar(), Const::PRICE_RUBY, 20);
+    },
     [] { client().updateCollectData(); },
     [] { client().buyTown(TownPurchase::Buy, 102, 1, 400, true, "W"); },
     [] { client().buyTown(TownPurchase::Upgrade, 103, 2, 900, true); },
     [] {
-        TownMgr::getInstance().selectTown = plot(101);
-        TownMgr::getInstance().changeTown = plot(102);
-        client().changeTown(*plot(101), *plot(102));
+        const auto cage = plot(101), lot = plot(102);
+        if (!cage || !lot)
+            return;
+        TownMgr::getInstance().selectTown = cage;
+        TownMgr::getInstance().changeTown = lot;
+        client().changeTown(*cage, *lot);
     },
-    [] { client().sellFarm(*plot(101)); },
+    [] {
+        if (const auto cage = plot(101))
+            client().sellFarm(*cage);
+    },
     [] { client().getDecoRuby(2, 120, 340); },
     [] { client().saveTownLv(); },
     [] { client().buyShopItem(Const::SHOP_GOLD, 2); },
@@ -107,9 +130,13 @@ const std::function<void()> kActions[] = {
     [] { client().extendSlot(Const::INFO_ITEM); },
     [] { client().buyPowerup(PowerPack::Power10); },
     [] { client().saveAnimalItem(11, 20, 10); },
-    [] { client().sellItem(*item(21)); },
     [] {
-        client().upgradeItem(*item(21), {20, 22}, {3, 40}, 200);
+        if (const auto owned = item(21))
+            client().sellItem(*owned);
+    },
+    [] {
+        if (const auto owned = item(21))
+            client().upgradeItem(*owned, {20, 22}, {3, 40}, 200);
     },
     [] { client().connAttend(); },
     [] { client().saveQuestData(0, 1, 2); },
@@ -117,10 +144,14 @@ const std::function<void()> kActions[] = {
     [] { client().getVideoAdReward(VideoNetwork::Vungle, VideoReward::Ruby); },
     [] { client().getVideoAdReward(VideoNetwork::AdMob, VideoReward::Gold, 8000); },
     [] { client().chkShareEvt(); },
-    [] { client().startPark(1, *animal(10), 70); },
+    [] {
+        if (const auto first = animal(10))
+            client().startPark(1, *first, 70);
+    },
     [] { client().getParkReward(1); },
     [] {
-        client().startContest(ContestType::Run, {animal(10), animal(11)}, 90);
+        if (const auto first = animal(10), second = animal(11); first && second)
+            client().startContest(ContestType::Run, {first, second}, 90);
     },
     [] {
         client().endContest(ContestType::Run, {.score = 1, .gold = 2, .ruby = 3, .usepower = 4, .point = 5, .exp = 6});

@@ -42,11 +42,33 @@ TEST(Signal, AnEmissionSkipsListenersRemovedOrAddedInIt)
     EXPECT_EQ(heard, "a");
 
     once.cancel();
-    listenSecond();
     signal.emit();
-    EXPECT_EQ(heard, "ab");
+    EXPECT_EQ(heard, "ab") << "the listener that came in the first emission hears the second";
     EXPECT_FALSE(signal.has(first));
     EXPECT_TRUE(signal.has(second));
+}
+
+TEST(Signal, EveryConnectAddsAListenerAndOnlyReconnectReplacesOne)
+{
+    Signal<> signal;
+    Owner owner, other;
+    std::string heard;
+    for (const char letter : {'a', 'b', 'c'})
+        signal.connect(owner, [&heard, letter] { heard += letter; });
+    const auto opening = [&](const Owner& opener, char letter) {
+        return signal.reconnect(opener, [&heard, letter] { heard += letter; });
+    };
+    const Handle replaced = opening(owner, 'x');
+    opening(owner, 'y');
+    opening(other, 'z');
+
+    signal.emit();
+    EXPECT_EQ(heard, "abcyz");
+    EXPECT_FALSE(replaced.active());
+
+    signal.disconnect(owner);
+    signal.emit();
+    EXPECT_EQ(heard, "abcyzz");
 }
 
 TEST(Signal, MayBeDestroyedByAListener)

@@ -7,6 +7,7 @@
 #include "game/gameManager/ItemMgr.h"
 #include "game/gameManager/TownMgr.h"
 #include "game/main/Const.h"
+#include "game/main/Game.h"
 #include "game/manager/SoundMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/ui/PopMsg.h"
@@ -16,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 namespace mirrowen::test {
@@ -271,6 +274,23 @@ TEST(Messages, OkDoesNothingForAPopupThatIsNotOpen)
         EXPECT_EQ(confirm(game), "") << key;
     }
     EXPECT_THAT(game.requests(), IsEmpty());
+}
+
+TEST(Messages, TheLoadingArrowTurnsAtOnePaceHoweverOftenItIsShown)
+{
+    Driver game({.start = Start::Developed});
+    Game& root = game.game();
+    const auto turnIn = [&](int frames) {
+        const double from = game.find("loadingArrow0000")->rotation();
+        game.waitFrames(frames);
+        return std::remainder(game.find("loadingArrow0000")->rotation() - from, 2 * std::numbers::pi);
+    };
+    root.showMk();
+    const double alone = turnIn(3);
+    EXPECT_NE(alone, 0);
+    root.showMk();
+    EXPECT_DOUBLE_EQ(turnIn(3), alone) << "a second request does not speed it up";
+    root.hideMk();
 }
 
 TEST(Messages, AnUnsentRequestIsOfferedAgainUntilItHasGone)

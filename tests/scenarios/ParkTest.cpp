@@ -1,13 +1,17 @@
 // Walks in the park, and the rise of the town's level that their experience can bring.
 #include "engine/skeleton/Armature.h"
+#include "engine/skeleton/Bone.h"
 #include "game/gameManager/DataMgr.h"
 #include "game/gameManager/TownMgr.h"
+#include "game/gameManager/tables/AnimalRules.h"
 #include "game/main/Const.h"
 #include "game/objects/PriceTag.h"
+#include "game/objects/ani/AnimalBody.h"
 #include "game/objects/ani/ParkAnimalAni.h"
 #include "game/ui/PopPark.h"
 #include "support/TownPlay.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace mirrowen::test {
@@ -151,6 +155,42 @@ TEST(Park, AWalkerThatThisGameDoesNotKnowHasAStandBy)
     for (const auto* course : {"course1", "course2"}) {
         game.click(course);
         EXPECT_TRUE(walker(game));
+    }
+}
+
+// Unlike a cage's, the walker's nose is lit wherever its art draws it: in the resting eyes of the tier that has it, and
+// in every other state of the eyes.
+TEST(Park, TheWalkersEyesFollowItsTierAndItsNoseIsAsDrawn)
+{
+    Driver game({.start = Start::Developed});
+    for (const int level : {35, 65, 75}) {
+        const int skin = AnimalRules::getStarFrame(level);
+        SCOPED_TRACE(level);
+        DataMgr::getInstance().startPark(0, fmt::format("AAW01|{}|-1", level), 100);
+        tapPlot(game, "P0");
+        ParkAnimalAni& rudolph = *walker(game);
+        const AnimalBody& body = rudolph.body();
+        const Bone& nose = body.childArmature("face").bone("nose");
+        const auto lit = [&] {
+            game.wait(0.1);
+            return nose.picture() && nose.alpha() > 0;
+        };
+        EXPECT_EQ(body.eyes(), fmt::format("e{}", skin));
+        EXPECT_EQ(lit(), skin == 6);
+        for (const char* eyes : {"good", "sleep", "bad", "ang"}) {
+            rudolph.eyeAni(eyes);
+            EXPECT_EQ(body.eyes(), eyes);
+            EXPECT_TRUE(lit()) << eyes;
+        }
+        rudolph.eyeAni("return_good");
+        EXPECT_EQ(body.eyes(), fmt::format("e{}", skin));
+        EXPECT_EQ(lit(), skin == 6);
+
+        body.labelReached.emit("eye_sleep", "d");
+        EXPECT_EQ(body.eyes(), "sleep");
+        body.labelReached.emit("eye_d", "d");
+        EXPECT_EQ(body.eyes(), fmt::format("e{}", skin));
+        game.click("closeButton");
     }
 }
 

@@ -262,6 +262,53 @@ TEST(Settings, AResetAsksTwiceAndStartsTheSameNumberAfresh)
     EXPECT_EQ(DataMgr::getInstance().townLv(), 3);
 }
 
+// A logout forgets the collection with the rest of the account: another account may come in next, in the same run, and
+// must find none of the stages of the one before, neither in its book nor in its file. Here a second player brings an
+// account from a device of their own, after the developed one has logged out.
+TEST(Settings, TheNextAccountStartsItsCollectionEmpty)
+{
+    const TempFolder device, secondDevice, notes;
+    inAnotherRun([&] { Driver game({.start = Start::Developed, .data = device.path()}); });
+    std::filesystem::create_directory_symlink(device / "server", secondDevice / "server");
+    inAnotherRun([&] {
+        Driver game({.data = secondDevice.path()});
+        game.enterTown();
+        finishTutorial(game);
+        game.wait(1);
+        if (game.isOpen("PopAttend"))
+            game.tap(*game.game().childByName("PopAttend")->childByName("closeButton"));
+        game.click("settingsButton");
+        confirm(game, "transferButton", {"confirm_data_transper1"});
+        std::ofstream(notes / "code") << game.find("codeText")->shownText();
+        game.click("okButton");
+        game.awaitScreen("intro");
+    });
+
+    Driver game({.start = Start::Developed, .data = device.path()});
+    const AnimalMgr& animals = AnimalMgr::getInstance();
+    ASSERT_TRUE(animals.getCollectDataObj().contains("ASL01"));
+    game.click("settingsButton");
+    confirm(game, "logoutButton", {"confirm_logout"});
+    game.awaitScreen("intro");
+    EXPECT_EQ(animals.getCollAnimalKind(), 0);
+
+    enterCode(game, readFile(notes / "code").value());
+    game.awaitScreen("town");
+    game.wait(1);
+    LevelsByKey held; // the animals that the tutorial left are all that the second account has ever had
+    for (const AnimalSave& save : animals.getLocalSaveArray()) {
+        const AnimalPtr animal = animals.getAnimalDataForIdx(save.idx);
+        held[animal->code] = std::max(held[animal->code], animal->lv());
+    }
+    const auto reached = [](LevelsByKey book) {
+        std::erase_if(book, [](const auto& kind) { return kind.second == 0; });
+        return book;
+    };
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(reached(animals.getCollectDataObj()), held);
+    EXPECT_EQ(reached(SaveMgr::getInstance().loadCollectdataLocal().value_or(LevelsByKey{})), held);
+}
+
 // The two devices take turns with one folder of accounts.
 TEST(Settings, ACodeMovesTheAccountToAnotherDevice)
 {

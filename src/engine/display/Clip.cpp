@@ -41,7 +41,7 @@ void Clip::play(bool looping)
 {
     looping_ = looping;
     setCurrentFrame(0);
-    playback_ = onFrame(*this, [this] { step(); });
+    playback_ = onFrameReplacing(*this, [this] { step(); }); // it may be playing already
 }
 
 void Clip::step()

@@ -152,6 +152,15 @@ public:
         return enterFrame.connect(owner, std::move(callback));
     }
 
+    // As onFrame(), for a step that is started again while it may still run: it takes the place of the one that the
+    // same owner started here with the same lambda, so that it never runs twice in a frame.
+    template <class Callback> // void()
+    Handle onFrameReplacing(const Owner& owner, Callback callback)
+    {
+        markWantsFrames();
+        return enterFrame.reconnect(owner, std::move(callback));
+    }
+
     // Listens for the events of one type that are dispatched here or bubble up to here.
     template <class EventClass, class Callback> // void(const EventClass&)
     Handle on(std::string_view type, const Owner& owner, Callback callback)

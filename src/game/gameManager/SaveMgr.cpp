@@ -98,6 +98,8 @@ void SaveMgr::resetAllLocal()
         file.remove();
     removeContestInfoLocal();
 
+    // Every way out of an account comes through here, a plain logout and the transfer popup's X too: the collection
+    // is the account's, and the next one, maybe another in the same run, must find an empty book and load its own.
     AnimalMgr::getInstance().resetResource();
     BoardMgr::getInstance().forgetAccount();
     ConnectMgr::getInstance().forgetAccount();

@@ -214,8 +214,9 @@ void Game::showMk()
 {
     loadingCover_->setVisible(true);
     loadingArrow_->setVisible(true);
-    loadingArrow_->onFrame(*this,
-                           [this] { loadingArrow_->setRotation(loadingArrow_->rotation() + kArrowTurnPerFrame); });
+    // A second request may show it again before the first has hidden it.
+    loadingArrow_->onFrameReplacing(
+        *this, [this] { loadingArrow_->setRotation(loadingArrow_->rotation() + kArrowTurnPerFrame); });
 }
 
 void Game::hideMk()

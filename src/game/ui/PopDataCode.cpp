@@ -113,7 +113,8 @@ void PopDataCode::chkInputCode()
     setGreyed(*okButton_, type_ == Mode::InputCode && decodeText(code_).size() != kCodeLength);
 }
 
-// Nothing is wiped here: until the server has answered the logout, the account goes on being played on this device.
+// Nothing is wiped here, the collection neither, by OK or by X: until the server has answered the logout, the account
+// goes on being played on this device. Its answer wipes it all, the collection with it.
 void PopDataCode::close()
 {
     hide();

@@ -43,10 +43,11 @@ void ScrollSprite::update(Scroll scroll, Items items, std::optional<Rect> newWin
     chkRealVisible();
 }
 
+// Some lists are opened again without a destroy() between.
 void ScrollSprite::init(Scroll scroll)
 {
-    sp_.onTouch(*this, [this](const TouchEvent& event) { followTouch(event); });
-    sp_.onFrame(*this, [this] { step(); });
+    sp_.touched.reconnect(*this, [this](const TouchEvent& event) { followTouch(event); });
+    sp_.onFrameReplacing(*this, [this] { step(); });
     stop(scroll);
     chkRealVisible();
 }

@@ -24,9 +24,9 @@ const SkeletonFactory& factoryWith(std::string_view code)
 } // namespace
 
 // Only the catalogue's kinds have packs, so an unknown code throws before the catalogue is asked.
-AnimalBody::AnimalBody(std::string_view code, Age age)
+AnimalBody::AnimalBody(std::string_view code, Age age, Nose nose)
     : Armature(factoryWith(code), fmt::format("{}{}", code, age == Age::Baby ? "_M" : "")),
-      kind_(*findAnimalKind(code)), face_(childArmature("face"))
+      kind_(*findAnimalKind(code)), face_(childArmature("face")), nose_(nose)
 {
     setTouchable(false);
     for (const std::string_view overlay : {"arrow", "dust", "select"})
@@ -45,7 +45,7 @@ void AnimalBody::dress(int skin, int itemcode)
     for (int number = 0; number < kBodyBones; ++number)
         if (const Bone* part = findBone(fmt::format("body{}", number)); part && part->childArmature())
             part->childArmature()->stopAt(fmt::format("i{}", skin));
-    if (Bone* nose = face_.findBone("nose"))
+    if (Bone* nose = face_.findBone("nose"); nose && nose_ == Nose::ByTier)
         nose->setAlpha(skin == kGlowingNoseSkin ? 1 : 0);
     wear(itemcode);
 

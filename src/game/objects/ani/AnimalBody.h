@@ -12,14 +12,16 @@ struct AnimalKind;
 class AnimalBody : public Armature {
 public:
     enum class Age { Baby, Adult };
+    // Whether the face's "nose" bone shows at its own tier only, or as the art has it in each state of the eyes.
+    enum class Nose { ByTier, AsDrawn };
 
     // It starts without pointer, dirt or selection ring: the bones "arrow", "dust" and "select" are transparent.
-    explicit AnimalBody(std::string_view code, Age age = Age::Adult);
+    explicit AnimalBody(std::string_view code, Age age = Age::Adult, Nose nose = Nose::ByTier);
 
     const AnimalKind& kind() const { return kind_; }
 
     // The clothes and resting eyes of a tier, and the item of that kind code (none at 0 or below). They last through
-    // changes of animation. A baby takes only the eyes.
+    // changes of animation. A baby takes only the eyes. A nose by tier is lit at the one tier that lights it.
     void dress(int skin, int itemcode);
 
     // "good", "sleep", "bad" or "ang", which are held, or "eat", which chews.
@@ -36,6 +38,7 @@ private:
 
     const AnimalKind& kind_;
     Armature& face_;
+    Nose nose_;
     Ref<Image> item_; // empty on a baby
     std::string restingEyes_ = "e0";
 };

@@ -21,11 +21,12 @@ std::string_view fieldOf(std::string_view parkText, Field field)
 
 } // namespace
 
-ParkAnimalAni::ParkAnimalAni(std::string_view parkText) : body_(add<AnimalBody>(codeFor(parkText)))
+ParkAnimalAni::ParkAnimalAni(std::string_view parkText)
+    : body_(add<AnimalBody>(codeFor(parkText), AnimalBody::Age::Adult, AnimalBody::Nose::AsDrawn))
 {
     setTouchable(false);
     setScale(kScale);
-    body_.followEyeLabels();
+    body_.followEyeLabels([this] { eyeAni("return_good"); });
     ani("d");
     body_.dress(AnimalRules::getStarFrame(parseInt(fieldOf(parkText, kLevel))), parseInt(fieldOf(parkText, kItem)));
 }
@@ -48,6 +49,14 @@ void ParkAnimalAni::ani(std::string_view name)
 std::string_view ParkAnimalAni::aniType() const
 {
     return body_.animation();
+}
+
+void ParkAnimalAni::eyeAni(std::string_view name)
+{
+    if (name == "return_good")
+        body_.restEyes();
+    else
+        body_.showEyes(name);
 }
 
 } // namespace mirrowen
