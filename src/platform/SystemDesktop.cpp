@@ -50,6 +50,17 @@ fs::path userPicturesFolder()
     return homeFolder() / "Pictures";
 }
 
+// The pictures folder if it is there, or else the home folder; nothing if neither is a folder.
+std::optional<fs::path> chooserFolder()
+{
+    for (const fs::path& folder : {userPicturesFolder(), homeFolder()}) {
+        std::error_code ignored;
+        if (fs::is_directory(folder, ignored))
+            return folder;
+    }
+    return std::nullopt;
+}
+
 // Not from the game's own source of chance, or two players with one seed would share an account.
 std::string makeAdvertisingId()
 {
@@ -98,12 +109,15 @@ void SystemDesktop::share(std::string_view text, const std::optional<fs::path>& 
         open(fs::absolute(*picture)); // which cannot be taken for an option
 }
 
-Handle SystemDesktop::pickPicture(const Owner& owner, Picked picked)
+Handle SystemDesktop::pickPicture(const Owner& owner, std::string_view title, Picked picked)
 {
     if (!chooser_) {
-        chooser_.emplace(std::vector<std::string>{"zenity", "--file-selection",
-                                                  "--file-filter=PNG, JPEG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"},
-                         ChildProcess::Role::Dialog);
+        // Each value is joined to its option, so that neither can be taken for another option.
+        std::vector<std::string> command{"zenity", "--file-selection", fmt::format("--title={}", title),
+                                         "--file-filter=PNG, JPEG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"};
+        if (const auto folder = chooserFolder())
+            command.push_back(fmt::format("--filename={}/", folder->string())); // the slash opens the folder itself
+        chooser_.emplace(std::move(command), ChildProcess::Role::Dialog);
     }
     pick_ = std::make_shared<Pick>(owner);
     pick_->picked = std::move(picked);

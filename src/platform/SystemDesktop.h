@@ -1,4 +1,5 @@
-// The real Linux desktop: xdg-open shows links and pictures, and zenity is the file chooser.
+// The real Linux desktop: xdg-open shows links and pictures, and zenity is the file chooser, which opens on the user's
+// pictures folder.
 #pragma once
 
 #include "platform/ChildProcess.h"
@@ -28,7 +29,7 @@ public:
     void share(std::string_view text, const std::optional<std::filesystem::path>& picture) override;
 
     // A chooser that is still open stays, and answers the latest caller only.
-    Handle pickPicture(const Owner& owner, Picked picked) override;
+    Handle pickPicture(const Owner& owner, std::string_view title, Picked picked) override;
 
     void poll() override;
 
