@@ -39,7 +39,7 @@ FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder))
         throw std::runtime_error(
             fmt::format("Cannot write to the data folder {}: {}.", folder_.string(), error.message()));
     if (::flock(lock_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw std::runtime_error(fmt::format("Mirrowen is already running with the data folder {}.", folder_.string()));
+        throw InUse(fmt::format("Mirrowen is already running with the data folder {}.", folder_.string()), folder_);
 }
 
 bool FileStorage::exists(std::string_view name) const

@@ -21,20 +21,6 @@ constexpr std::size_t kAdvertisingIdLength = 36;
 constexpr std::uintmax_t kMaxPictureBytes = 64 << 20;
 constexpr auto kSharedFile = fs::perms(0666); // less the user's umask
 
-std::string environmentLocale()
-{
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(variable); value && *value) {
-            const std::string_view full = value;
-            const auto name = full.substr(0, full.find_first_of(".@"));
-            if (name == "C" || name == "POSIX")
-                break;
-            return std::string(name);
-        }
-    }
-    return "en_US";
-}
-
 // The folder's name depends on the user's language, and is noted as: XDG_PICTURES_DIR="$HOME/Bilder"
 fs::path userPicturesFolder()
 {
@@ -70,6 +56,20 @@ std::string makeAdvertisingId()
 }
 
 } // namespace
+
+std::string SystemDesktop::environmentLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            const std::string_view full = value;
+            const auto name = full.substr(0, full.find_first_of(".@"));
+            if (name == "C" || name == "POSIX")
+                break;
+            return std::string(name);
+        }
+    }
+    return "en_US";
+}
 
 SystemDesktop::SystemDesktop(Storage& storage, Settings settings) : storage_(storage), settings_(std::move(settings))
 {

@@ -22,6 +22,9 @@ public:
     // The advertising id is kept in `storage`, under a name that no save uses.
     SystemDesktop(Storage& storage, Settings settings);
 
+    // The locale of LC_ALL, LC_MESSAGES or LANG, without its codeset: "ko_KR". It is the one unless the settings say.
+    static std::string environmentLocale();
+
     std::string localeName() const override { return settings_.locale; }
     std::string advertisingId() override;
     std::filesystem::path picturesFolder() const override { return settings_.picturesFolder; }

@@ -72,7 +72,8 @@ TEST(FileStorage, RefusesAFolderInUseOrNotWritable)
     FileStorage first(temp.path());
     first.write("file", "");
 
-    EXPECT_THAT([&] { FileStorage second(temp.path()); }, ThrowsMessage<std::exception>(HasSubstr("already running")));
+    EXPECT_THAT([&] { FileStorage second(temp.path()); },
+                ThrowsMessage<FileStorage::InUse>(HasSubstr("already running")));
     EXPECT_THAT([&] { FileStorage below(temp / "file/data"); },
                 ThrowsMessage<std::exception>(HasSubstr("Cannot write")));
 }
