@@ -4,6 +4,8 @@
 #include "engine/display/Quad.h"
 #include "support/EngineFixture.h"
 
+#include <cstdlib>
+
 namespace mirrowen::test {
 namespace {
 
@@ -172,8 +174,10 @@ TEST_F(ScrollList, AWheelNotchIsTheShortestStepBetweenShownRows)
     isRow = false;
     list.initData({.window = {0, 0, 480, 230}, .direction = ScrollSprite::COL});
     list.addItem<Quad>(60, 600, kWhite, 0);
-    for (int i = 0; i < 15; ++i)
-        list.addItem<Quad>(86, 86).setPosition(i % 5 * 91, 10 + i / 5 * 91);
+    for (int i = 0; i < 15; ++i) {
+        const auto [row, column] = std::div(i, 5);
+        list.addItem<Quad>(86, 86).setPosition(column * 91, 10 + row * 91);
+    }
     list.addItem<Quad>(86, 300).setY(10 + 3 * 91);
     list.addItem<Quad>(86, 86).setVisible(false);
     list.update();
