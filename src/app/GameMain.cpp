@@ -1,5 +1,6 @@
 // mirrowen: the game, with its own server inside unless it is given another.
 #include "engine/Engine.h"
+#include "game/main/AlreadyRunning.h"
 #include "game/main/AssetEmbeds_1x.h"
 #include "game/main/Assets.h"
 #include "game/main/Main.h"
@@ -10,6 +11,7 @@
 #include "platform/MixerAudio.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemDesktop.h"
+#include "platform/SystemMessage.h"
 #include "platform/Window.h"
 #include "server/LocalServer.h"
 
@@ -115,6 +117,13 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
+    } catch (const FileStorage::InUse& error) {
+        // Started from a desktop icon, it would seem to do nothing at all. Without a desktop the line is all.
+        fmt::print(stderr, "mirrowen: {}\n", error.what());
+        const auto [title, text] = alreadyRunning(
+            options.language.empty() ? SystemDesktop::environmentLocale() : options.language, error.folder);
+        showSystemMessage(title, text);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "mirrowen: {}\n", error.what());
         return EXIT_FAILURE;

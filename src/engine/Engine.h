@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/display/Event.h"
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -51,8 +52,8 @@ public:
     Bitmap captureScreen(); // both layers, at the screen's size
     Bitmap captureScreen(double pixelsPerUnit);
 
-    // The topmost node of either layer that would take a touch at a point of the stage, or null.
-    Node* hitTest(Point stagePoint);
+    // The topmost node of either layer that would take a touch, or the wheel, at a point of the stage, or null.
+    Node* hitTest(Point stagePoint, Reach reach = Reach::Touch);
 
     const std::string& rendererDescription() const;
     void overrideRendererDescription(std::string description);

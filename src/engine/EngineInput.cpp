@@ -32,13 +32,13 @@ void Engine::consumeInput()
     state_->inputConsumed = true;
 }
 
-Node* Engine::hitTest(Point stagePoint)
+Node* Engine::hitTest(Point stagePoint, Reach reach)
 {
     if (!kStageRect.contains(stagePoint))
         return nullptr;
-    if (Node* hit = plain().hitTest(plain().stageToLocal(stagePoint)))
+    if (Node* hit = plain().hitTest(plain().stageToLocal(stagePoint), reach))
         return hit;
-    return active() ? stage().hitTest(stage().stageToLocal(stagePoint)) : nullptr;
+    return active() ? stage().hitTest(stage().stageToLocal(stagePoint), reach) : nullptr;
 }
 
 void Engine::pointAt(const input::Pointer& pointer)
@@ -58,7 +58,7 @@ void Engine::pointAt(const input::Pointer& pointer)
 void Engine::turnWheel(const input::Wheel& wheel)
 {
     const Point position = plain().localToStage({wheel.x, wheel.y});
-    if (Node* target = hitTest(position))
+    if (Node* target = hitTest(position, Reach::Wheel))
         target->dispatch(WheelEvent(position, wheel.notches));
 }
 

@@ -33,8 +33,9 @@ public:
     // Puts the text on the clipboard and opens the picture, if there is one.
     virtual void share(std::string_view text, const std::optional<std::filesystem::path>& picture) = 0;
 
-    // Shows the file chooser while the game goes on. The answer comes inside poll().
-    virtual Handle pickPicture(const Owner& owner, Picked picked) = 0;
+    // Shows the file chooser, with a title in the game's language, while the game goes on. The answer comes inside
+    // poll().
+    virtual Handle pickPicture(const Owner& owner, std::string_view title, Picked picked) = 0;
 
     virtual void poll() = 0;
 

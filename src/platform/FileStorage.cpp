@@ -42,8 +42,7 @@ FileStorage::FileStorage(fs::path folder) : root_(folder), folder_(std::move(fol
     if (::flock(lock_.number(), LOCK_EX | LOCK_NB) != 0) {
         const std::error_code refusal(errno, std::generic_category());
         if (refusal == std::errc::operation_would_block)
-            throw std::runtime_error(
-                fmt::format("Mirrowen is already running with the data folder {}.", folder_.string()));
+            throw InUse(fmt::format("Mirrowen is already running with the data folder {}.", folder_.string()), folder_);
         // Some network file systems lock nothing. The game still runs, unguarded against a second copy.
         reportFileError("lock", (folder_ / ".lock").string(), refusal);
     }

@@ -5,14 +5,25 @@
 #include "platform/Storage.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace mirrowen {
 
 class FileStorage : public Storage {
 public:
+    // Another copy of the game holds the folder.
+    struct InUse : std::runtime_error {
+        InUse(const std::string& message, std::filesystem::path inUse)
+            : runtime_error(message), folder(std::move(inUse))
+        {
+        }
+
+        std::filesystem::path folder;
+    };
+
     static std::filesystem::path defaultFolder();
 
-    // Makes the folder. Throws, with a line fit to show the player, if it cannot be written or is in use.
+    // Makes the folder. Throws, with a line fit to show the player, if it cannot be written, or InUse.
     explicit FileStorage(std::filesystem::path folder);
 
     const std::filesystem::path& folder() const { return folder_; }

@@ -21,20 +21,6 @@ constexpr std::size_t kAdvertisingIdLength = 36;
 constexpr std::uintmax_t kMaxPictureBytes = 64 << 20;
 constexpr auto kSharedFile = fs::perms(0666); // less the user's umask
 
-std::string environmentLocale()
-{
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(variable); value && *value) {
-            const std::string_view full = value;
-            const auto name = full.substr(0, full.find_first_of(".@"));
-            if (name == "C" || name == "POSIX")
-                break;
-            return std::string(name);
-        }
-    }
-    return "en_US";
-}
-
 // The folder's name depends on the user's language, and is noted as: XDG_PICTURES_DIR="$HOME/Bilder"
 fs::path userPicturesFolder()
 {
@@ -50,6 +36,17 @@ fs::path userPicturesFolder()
     return homeFolder() / "Pictures";
 }
 
+// The pictures folder if it is there, or else the home folder; nothing if neither is a folder.
+std::optional<fs::path> chooserFolder()
+{
+    for (const fs::path& folder : {userPicturesFolder(), homeFolder()}) {
+        std::error_code ignored;
+        if (fs::is_directory(folder, ignored))
+            return folder;
+    }
+    return std::nullopt;
+}
+
 // Not from the game's own source of chance, or two players with one seed would share an account.
 std::string makeAdvertisingId()
 {
@@ -59,6 +56,20 @@ std::string makeAdvertisingId()
 }
 
 } // namespace
+
+std::string SystemDesktop::environmentLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            const std::string_view full = value;
+            const auto name = full.substr(0, full.find_first_of(".@"));
+            if (name == "C" || name == "POSIX")
+                break;
+            return std::string(name);
+        }
+    }
+    return "en_US";
+}
 
 SystemDesktop::SystemDesktop(Storage& storage, Settings settings) : storage_(storage), settings_(std::move(settings))
 {
@@ -113,12 +124,15 @@ void SystemDesktop::share(std::string_view text, const std::optional<fs::path>& 
         open(fs::absolute(*picture)); // which cannot be taken for an option
 }
 
-Handle SystemDesktop::pickPicture(const Owner& owner, Picked picked)
+Handle SystemDesktop::pickPicture(const Owner& owner, std::string_view title, Picked picked)
 {
     if (!chooser_) {
-        chooser_.emplace(std::vector<std::string>{"zenity", "--file-selection",
-                                                  "--file-filter=PNG, JPEG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"},
-                         ChildProcess::Role::Dialog);
+        // Each value is joined to its option, so that neither can be taken for another option.
+        std::vector<std::string> command{"zenity", "--file-selection", fmt::format("--title={}", title),
+                                         "--file-filter=PNG, JPEG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"};
+        if (const auto folder = chooserFolder())
+            command.push_back(fmt::format("--filename={}/", folder->string())); // the slash opens the folder itself
+        chooser_.emplace(std::move(command), ChildProcess::Role::Dialog);
     }
     pick_ = std::make_shared<Pick>(owner);
     pick_->picked = std::move(picked);

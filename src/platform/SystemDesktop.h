@@ -1,4 +1,5 @@
-// The real Linux desktop: xdg-open shows links and pictures, and zenity is the file chooser.
+// The real Linux desktop: xdg-open shows links and pictures, and zenity is the file chooser, which opens on the user's
+// pictures folder.
 #pragma once
 
 #include "platform/ChildProcess.h"
@@ -21,6 +22,9 @@ public:
     // The advertising id is kept in `storage`, under a name that no save uses.
     SystemDesktop(Storage& storage, Settings settings);
 
+    // The locale of LC_ALL, LC_MESSAGES or LANG, without its codeset: "ko_KR". It is the one unless the settings say.
+    static std::string environmentLocale();
+
     std::string localeName() const override { return settings_.locale; }
     std::string advertisingId() override;
     std::filesystem::path picturesFolder() const override { return settings_.picturesFolder; }
@@ -28,7 +32,7 @@ public:
     void share(std::string_view text, const std::optional<std::filesystem::path>& picture) override;
 
     // A chooser that is still open stays, and answers the latest caller only.
-    Handle pickPicture(const Owner& owner, Picked picked) override;
+    Handle pickPicture(const Owner& owner, std::string_view title, Picked picked) override;
 
     void poll() override;
 

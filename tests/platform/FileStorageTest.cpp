@@ -124,7 +124,8 @@ TEST(FileStorage, RefusesAFolderInUseOrNotWritable)
     FileStorage first(temp.path());
     ASSERT_TRUE(first.write("file", ""));
 
-    EXPECT_THAT([&] { FileStorage second(temp.path()); }, ThrowsMessage<std::exception>(HasSubstr("already running")));
+    EXPECT_THAT([&] { FileStorage second(temp.path()); },
+                ThrowsMessage<FileStorage::InUse>(HasSubstr("already running")));
     EXPECT_THAT([&] { FileStorage below(temp / "file/data"); },
                 ThrowsMessage<std::exception>(HasSubstr("Cannot write")));
 }

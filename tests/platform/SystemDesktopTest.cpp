@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 #include "support/fakes/MemoryStorage.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -101,7 +102,7 @@ TEST_F(SystemDesktopTest, TheChooserAnswersLaterAndClosesWithItsOwner)
     Owner owner;
     const auto pick = [&] {
         std::string answer;
-        desktop.pickPicture(owner, [&](const auto& bytes) { answer = bytes.value_or("nothing"); });
+        desktop.pickPicture(owner, "Photo", [&](const auto& bytes) { answer = bytes.value_or("nothing"); });
         EXPECT_TRUE(eventually([&] { return desktop.poll(), !answer.empty(); }));
         return answer;
     };
@@ -114,12 +115,35 @@ TEST_F(SystemDesktopTest, TheChooserAnswersLaterAndClosesWithItsOwner)
     EXPECT_EQ(pick(), "nothing");
 
     install("zenity", "exec /bin/sleep 60");
-    const Handle open = desktop.pickPicture(owner, [](const auto&) { FAIL(); });
+    const Handle open = desktop.pickPicture(owner, "Photo", [](const auto&) { FAIL(); });
     desktop.poll();
     EXPECT_TRUE(open.active());
     owner.releaseOwned();
     desktop.poll();
     EXPECT_FALSE(hasChildren());
+}
+
+TEST_F(SystemDesktopTest, TheChooserHasTheGamesTitleAndOpensOnThePicturesFolderOrElseHome)
+{
+    install("zenity", "printf '%s\\n' \"$@\" > \"$HOME/arguments\"");
+    put("user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/사진\"\n");
+    const auto arguments = [&] {
+        SystemDesktop desktop(storage, {});
+        Owner owner;
+        bool answered = false;
+        desktop.pickPicture(owner, "사진 $(x) --y", [&](const auto&) { answered = true; });
+        EXPECT_TRUE(eventually([&] { return desktop.poll(), answered; }));
+        return readFile(home / "arguments").value_or("");
+    };
+    const auto expected = [](const std::filesystem::path& folder) {
+        return fmt::format("--file-selection\n--title=사진 $(x) --y\n"
+                           "--file-filter=PNG, JPEG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG\n--filename={}/\n",
+                           folder.string());
+    };
+
+    EXPECT_EQ(arguments(), expected(home.path())) << "no pictures folder yet";
+    std::filesystem::create_directory(home / "사진");
+    EXPECT_EQ(arguments(), expected(home / "사진"));
 }
 
 } // namespace

@@ -148,6 +148,7 @@ TEST(Settings, APickedPhotoIsTurnedCroppedUploadedAndSeenInARanking)
 
     const std::size_t sent = game.http.urls.size();
     pickPhoto(game, std::nullopt);
+    EXPECT_EQ(game.desktop.pickTitle, "Choose a profile photo");
     for (const std::string& bad :
          {std::string(), std::string("a letter"), jpeg.substr(0, 300), Bitmap(20'000, 1).encodePng()})
         pickPhoto(game, bad);

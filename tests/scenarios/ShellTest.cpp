@@ -5,7 +5,9 @@
 #include "game/ui/PopMsg.h"
 #include "game/ui/PopShop.h"
 #include "game/ui/TopRewardPop.h"
-#include "support/Driver.h"
+#include "game/util/ScrollSprite.h"
+#include "support/ContestPlay.h"
+#include "support/TownPlay.h"
 
 #include <gmock/gmock.h>
 
@@ -123,6 +125,47 @@ TEST(Shell, TheRatingPromptReturnsUntilThePlayerAgrees)
     game.click("YES");
     EXPECT_TRUE(game.storage.exists("com.qav.ScoreBoard"));
     EXPECT_FALSE(prompted());
+}
+
+// Over the edge of its window, where no row is drawn, as a player's pointer may well be.
+TEST(Shell, TheWheelScrollsTheListUnderThePointerAndZoomsTheTownElsewhere)
+{
+    Driver game({.start = Start::Developed});
+    const Node& map = *game.find("townMap");
+    const double zoom = map.scaleX();
+    struct Case {
+        std::function<void()> open;
+        std::string_view list;
+        double row;
+    };
+    const Case cases[] = {
+        {[&] { game.click("rankButton"); }, "playerList", 62},
+        {[&] { openMenuEntry(game, "animalsButton"); }, "manageGrid", 91},
+        {[&] { game.click("questButton"); }, "questList", 82},
+        {[&] { openMenuEntry(game, "collectionButton"), game.click("kindButton"); }, "kindList", 50},
+        {[&] { openContestEntry(game); }, "contestList", 92},
+    };
+    for (const auto& [open, name, row] : cases) {
+        open();
+        const auto& list = dynamic_cast<const ScrollSprite&>(*game.find(name));
+        const Rect window = list.stageBounds();
+        const Point edge = window.width > window.height ? Point{window.centre().x, window.y + 1}
+                                                        : Point{window.x + 1, window.centre().y};
+        game.wheel(edge, -1);
+        game.wait(1);
+        EXPECT_NEAR(list.spPos(), -row, 2) << name;
+        game.wheel(edge, -500);
+        game.wait(3);
+        EXPECT_EQ(list.spPos(), list.dragMin()) << name;
+        game.wheel(edge, 500);
+        game.wait(3);
+        EXPECT_EQ(list.spPos(), 0) << name;
+        EXPECT_EQ(map.scaleX(), zoom) << name;
+        game.findWayOut();
+    }
+
+    game.wheel(kStageCentre, -1);
+    EXPECT_LT(map.scaleX(), zoom);
 }
 
 } // namespace

@@ -17,6 +17,10 @@ public:
     bool bubbles;
 };
 
+// What a point of the screen is asked for: a touch, or a turn of the mouse wheel, which some nodes also take where
+// nothing of them is drawn.
+enum class Reach { Touch, Wheel };
+
 // The wheel was turned over a node.
 class WheelEvent : public Event {
 public:

@@ -135,8 +135,9 @@ public:
 
     // Touch and events. The first argument always owns the listener.
 
-    // The topmost node of this subtree that takes a touch at a point of this node's coordinates, or null.
-    Node* hitTest(Point local);
+    // The topmost node of this subtree that takes a touch, or the wheel, at a point of this node's coordinates, or
+    // null.
+    Node* hitTest(Point local, Reach reach = Reach::Touch);
 
     template <class Callback> // void(const TouchEvent&)
     Handle onTouch(const Owner& owner, Callback callback)
@@ -192,6 +193,8 @@ protected:
     // A node's own content lies beneath its children.
     virtual std::optional<Rect> contentBounds() const { return std::nullopt; }
     virtual bool contentContains(Point local) const;
+    // Where the wheel comes to this node whether or not it or a child is drawn there, such as the gaps of a list.
+    virtual bool wheelAreaContains(Point /*local*/) const { return false; }
     virtual void drawContent(Painter& /*painter*/) const {}
 
     // False for a node that keeps the size of its own content, whatever of its children sticks out.

@@ -94,7 +94,7 @@ bool Node::contentContains(Point local) const
     return content && content->contains(local);
 }
 
-Node* Node::hitTest(Point local)
+Node* Node::hitTest(Point local, Reach reach)
 {
     if (!visible_ || !touchable_ || (clipRect_ && !clipRect_->contains(local)))
         return nullptr;
@@ -102,10 +102,10 @@ Node* Node::hitTest(Point local)
         const Matrix placement = (*child)->transform();
         if (placement.determinant() == 0)
             continue;
-        if (Node* hit = (*child)->hitTest(placement.inverted() * local))
+        if (Node* hit = (*child)->hitTest(placement.inverted() * local, reach))
             return hit;
     }
-    return contentContains(local) ? this : nullptr;
+    return contentContains(local) || (reach == Reach::Wheel && wheelAreaContains(local)) ? this : nullptr;
 }
 
 } // namespace mirrowen

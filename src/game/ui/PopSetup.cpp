@@ -186,7 +186,8 @@ void PopSetup::findThumbImg()
 {
     if (picker_.active())
         return;
-    picker_ = device().desktop.pickPicture(*this, [this](const std::optional<std::string>& fileBytes) {
+    const std::string title = tr("프로필 사진 고르기", "Choose a profile photo", "プロフィール写真を選ぶ");
+    picker_ = device().desktop.pickPicture(*this, title, [this](const std::optional<std::string>& fileBytes) {
         if (fileBytes)
             imageSelected(*fileBytes);
     });

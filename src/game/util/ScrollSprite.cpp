@@ -2,6 +2,11 @@
 
 #include "game/util/QorUtil.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
 namespace mirrowen {
 
 namespace {
@@ -12,6 +17,31 @@ constexpr double kStopSpeed = 1;
 constexpr double kSpringPerFrame = 0.2; // of the gap that is left
 constexpr double kSnapGap = 1;
 constexpr double kRowRebound = -0.2;
+constexpr double kSameRow = 0.5; // items whose starts lie closer than this share a row
+constexpr int kSpeedSearchSteps = 40;
+
+// How far the content coasts from a speed, frame by frame as step() moves it.
+double coastTravel(double speed)
+{
+    double travel = 0;
+    do {
+        travel += speed;
+        speed *= kDecayPerFrame;
+    } while (std::abs(speed) >= kStopSpeed);
+    return travel;
+}
+
+// The speed from which the content coasts about `travel`: a turned wheel flings the list as a finger would.
+double speedFor(double travel)
+{
+    double low = 0;
+    double high = std::abs(travel); // a speed never coasts less than itself
+    for (int i = 0; i < kSpeedSearchSteps; ++i) {
+        const double middle = (low + high) / 2;
+        (coastTravel(middle) < std::abs(travel) ? low : high) = middle;
+    }
+    return std::copysign(high, travel);
+}
 
 } // namespace
 
@@ -48,6 +78,8 @@ void ScrollSprite::init(Scroll scroll)
 {
     sp_.touched.reconnect(*this, [this](const TouchEvent& event) { followTouch(event); });
     sp_.onFrameReplacing(*this, [this] { step(); });
+    eventArrived.disconnect(*this); // the wheel's listener, from an earlier init()
+    on<WheelEvent>(WheelEvent::kType, *this, [this](const WheelEvent& wheel) { turnWheel(wheel.notches); });
     stop(scroll);
     chkRealVisible();
 }
@@ -56,6 +88,7 @@ void ScrollSprite::destroy()
 {
     sp_.touched.disconnect(*this);
     sp_.enterFrame.disconnect(*this);
+    eventArrived.disconnect(*this);
     finger_.reset(); // its lift will not be heard
 }
 
@@ -116,6 +149,44 @@ void ScrollSprite::followTouch(const TouchEvent& event)
         setSpPos(spPos() + along(touch->movementIn(*this)));
         chkRealVisible();
     }
+}
+
+// A notch away from the player goes one row towards the start, with the speed that a finger would have given it, and
+// adds to the coasting that is left. It comes to rest at an end rather than rebound from it.
+void ScrollSprite::turnWheel(double notches)
+{
+    if (drag())
+        return;
+    const double wanted = coastTravel(dragSpeed_) + notches * rowExtent();
+    dragSpeed_ = speedFor(std::clamp(wanted, dragMin_ - spPos(), kDragMax - spPos()));
+}
+
+bool ScrollSprite::wheelAreaContains(Point local) const
+{
+    return eventArrived.has(*this) && layout_.window.contains(local);
+}
+
+// The step that most often leads from one row of shown items to the next, or the one shown item's own size, within
+// the window. Rows are told by where the owner put the items, as a badge may stick out of one item's box, and a
+// backing that spans the list is one step among many.
+double ScrollSprite::rowExtent() const
+{
+    std::vector<double> starts;
+    std::optional<double> alone;
+    for (const auto& item : items()) {
+        if (item->visible()) {
+            starts.push_back(along(item->position()));
+            alone = along(item->bounds());
+        }
+    }
+    std::ranges::sort(starts);
+    std::map<long, int> steps; // in half pixels
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        if (const double step = starts[i] - starts[i - 1]; step >= kSameRow)
+            ++steps[std::lround(step * 2)];
+    const auto common = std::ranges::max_element(steps, std::less{}, [](const auto& step) { return step.second; });
+    const double row = common == steps.end() ? alone.value_or(0) : static_cast<double>(common->first) / 2;
+    return std::min(row, along(layout_.window));
 }
 
 void ScrollSprite::reportTap(Point at)

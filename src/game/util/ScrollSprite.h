@@ -1,5 +1,6 @@
-// The game's one scrolling list: a row or column of items in a window, dragged by a finger. It coasts on after the
-// release, springs back from beyond its ends, and makes the items out of sight transparent.
+// The game's one scrolling list: a row or column of items in a window, dragged by a finger or turned by the mouse
+// wheel. It coasts on after the release, springs back from beyond its ends, and makes the items out of sight
+// transparent.
 //     list.initData({.window = {0, 0, 430, 460}, .direction = ScrollSprite::COL});
 //     for (...) rows_.push_back(list.addItem<Row>(...));
 //     list.update(ScrollSprite::Scroll::Reset, ScrollSprite::Items::Stack);
@@ -43,7 +44,7 @@ public:
     // Measures the items again, hidden ones too: keep spare items at the origin. Stacking leaves the first in place.
     void update(Scroll scroll = Scroll::Reset, Items items = Items::Leave, std::optional<Rect> newWindow = {});
 
-    // Between these two it answers to touches and moves.
+    // Between these two it answers to touches and the wheel, and moves.
     void init(Scroll scroll = Scroll::Reset);
     void destroy();
 
@@ -57,6 +58,10 @@ public:
 
     Signal<Node&> itemTapped;
 
+protected:
+    // The whole window while it moves, gaps between the items included.
+    bool wheelAreaContains(Point local) const override;
+
 private:
     double along(Point point) const { return layout_.direction == ROW ? point.x : point.y; }
     double along(const Rect& rect) const { return along(Point{rect.width, rect.height}); }
@@ -65,6 +70,8 @@ private:
     void stop(Scroll scroll);
 
     void followTouch(const TouchEvent& event);
+    void turnWheel(double notches);
+    double rowExtent() const;
     void reportTap(Point at);
     void step();
     void springTo(double bound);

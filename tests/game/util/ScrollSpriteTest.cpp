@@ -4,6 +4,8 @@
 #include "engine/display/Quad.h"
 #include "support/EngineFixture.h"
 
+#include <cstdlib>
+
 namespace mirrowen::test {
 namespace {
 
@@ -35,6 +37,14 @@ protected:
             advanceFrames(1);
         }
         up(at(from + frames * step));
+    }
+
+    // Turns the wheel over a point of the stage, and lets the list come to rest.
+    void turn(double along, double notches, double across = 80)
+    {
+        const Point over = isRow ? Point{along, across} : Point{across, along};
+        engine.handle(input::Wheel{over.x, over.y, notches});
+        advance(3);
     }
 
     ScrollSprite& list = stage.place<ScrollSprite>({45, 45});
@@ -133,6 +143,59 @@ TEST_F(ScrollList, ReportsTheItemUnderATap)
     list.update();
     swipe(140, -4.9, 1);
     EXPECT_EQ(tapped, std::vector<const Node*>{list.items()[1].get()});
+}
+
+TEST_F(ScrollList, AWheelNotchCoastsAboutOneRowAndStopsAtTheEnds)
+{
+    for (const auto direction : {ScrollSprite::ROW, ScrollSprite::COL}) {
+        fill(direction);
+        engine.handle(input::Wheel{isRow ? 300.0 : 80, isRow ? 80.0 : 300, -1});
+        advanceFrames(1);
+        EXPECT_LT(list.spPos(), 0);
+        EXPECT_GT(list.spPos(), -20) << "it coasts, as after a drag";
+        advance(3);
+        EXPECT_NEAR(list.spPos(), -92, 2);
+
+        turn(200, -2.5);
+        EXPECT_NEAR(list.spPos(), -322, 2);
+        turn(200, -20);
+        EXPECT_EQ(list.spPos(), -518);
+        turn(200, 1);
+        EXPECT_NEAR(list.spPos(), -426, 2);
+        turn(200, 20);
+        EXPECT_EQ(list.spPos(), 0);
+    }
+}
+
+TEST_F(ScrollList, AWheelNotchIsTheShortestStepBetweenShownRows)
+{
+    // Beside a clear strip that spans the list, five boxes to a row, 91 apart down; the tall one ends the list and a
+    // hidden one waits at the origin.
+    isRow = false;
+    list.initData({.window = {0, 0, 480, 230}, .direction = ScrollSprite::COL});
+    list.addItem<Quad>(60, 600, kWhite, 0);
+    for (int i = 0; i < 15; ++i) {
+        const auto [row, column] = std::div(i, 5);
+        list.addItem<Quad>(86, 86).setPosition(column * 91, 10 + row * 91);
+    }
+    list.addItem<Quad>(86, 300).setY(10 + 3 * 91);
+    list.addItem<Quad>(86, 86).setVisible(false);
+    list.update();
+    list.init();
+    ASSERT_EQ(list.dragMin(), -(600 - 230));
+
+    const Point gap{133, 100}; // between the first two columns of boxes
+    EXPECT_EQ(engine.hitTest(gap), nullptr) << "a touch there is not the list's";
+    EXPECT_EQ(engine.hitTest(gap, Reach::Wheel), &list);
+    const std::pair<double, double> cases[] = {{-1, -91}, {-1, -182}, {1, -91}};
+    for (const auto& [notches, rest] : cases) {
+        turn(gap.y, notches, gap.x);
+        EXPECT_NEAR(list.spPos(), rest, 2) << notches;
+    }
+
+    list.destroy();
+    turn(gap.y, -1, gap.x);
+    EXPECT_NEAR(list.spPos(), -91, 2) << "a closed list takes no wheel";
 }
 
 TEST_F(ScrollList, ClosedUnderAFingerItForgetsTheDrag)

@@ -15,8 +15,9 @@ void FakeDesktop::share(std::string_view text, const std::optional<std::filesyst
     shares.push_back({std::string(text), picture});
 }
 
-Handle FakeDesktop::pickPicture(const Owner& owner, Picked picked)
+Handle FakeDesktop::pickPicture(const Owner& owner, std::string_view title, Picked picked)
 {
+    pickTitle = title;
     pick_ = std::make_shared<Pick>(owner);
     pick_->picked = std::move(picked);
     return Handle(pick_);

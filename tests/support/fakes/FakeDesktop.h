@@ -20,7 +20,7 @@ public:
     std::filesystem::path picturesFolder() const override { return "Pictures"; }
     std::optional<std::filesystem::path> savePicture(std::string_view fileName, std::string_view bytes) override;
     void share(std::string_view text, const std::optional<std::filesystem::path>& picture) override;
-    Handle pickPicture(const Owner& owner, Picked picked) override;
+    Handle pickPicture(const Owner& owner, std::string_view title, Picked picked) override;
     void poll() override;
 
     bool picking() const { return pick_ && pick_->active() && !pick_->answered; }
@@ -35,6 +35,7 @@ public:
     std::vector<std::string> links;
     std::vector<Share> shares;
     std::map<std::string, std::string> pictures; // bytes by file name
+    std::string pickTitle;                       // of the last file chooser
 
 protected:
     void launch(const std::string& checkedUrl) override { links.push_back(checkedUrl); }

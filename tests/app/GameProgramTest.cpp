@@ -1,0 +1,32 @@
+// The game program itself, where it meets the desktop before it has a window.
+#include "platform/ChildProcess.h"
+#include "platform/Eventually.h"
+#include "platform/FileStorage.h"
+#include "support/FakeDevice.h"
+#include "support/TempFolder.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace mirrowen::test {
+namespace {
+
+// Without a desktop the box cannot be shown, and must not be waited for: the console's line is all.
+TEST(GameProgram, ASecondCopyOnTheSameDataSaysSoAndEnds)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        unsetenv(variable);
+    const TempFolder data;
+    const FileStorage first(data.path());
+
+    ChildProcess second({"/bin/sh", "-c", "exec \"$0\" --data \"$1\" --assets \"$2\" --lang ja 2>&1",
+                         MIRROWEN_GAME_PROGRAM, data.path().string(), bakedAssetFolder().string()},
+                        ChildProcess::Role::Dialog);
+    ASSERT_TRUE(eventually([&] { return second.poll(); }));
+    EXPECT_FALSE(second.succeeded());
+    EXPECT_EQ(second.output(),
+              fmt::format("mirrowen: Mirrowen is already running with the data folder {}.\n", data.path().string()));
+}
+
+} // namespace
+} // namespace mirrowen::test
