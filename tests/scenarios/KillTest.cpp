@@ -252,19 +252,39 @@ std::mt19937::result_type seed()
     return asked ? static_cast<std::mt19937::result_type>(std::stoul(asked)) : std::random_device{}();
 }
 
-// The moment of a kill: while the game starts and loads, or, more often, while it plays.
+// Whether a run's line "held ..." follows an answered purchase, as the witness reads it.
+class PurchaseWatch {
+public:
+    bool answered(const std::string& line)
+    {
+        if (line == "playing" || line == "unsure")
+            steps_ = false;
+        else if (line.starts_with("held "))
+            return std::exchange(steps_, true);
+        return false;
+    }
+
+private:
+    bool steps_ = false;
+};
+
+// The moment of a kill: while the game starts and loads, or, more often, while it plays. One that must come after an
+// answered purchase waits for it, however slow the machine.
 std::chrono::steady_clock::time_point killMoment(KilledRun& run, std::mt19937& chance, bool mayStart,
-                                                 std::vector<std::string>& lines)
+                                                 bool afterPurchase, std::vector<std::string>& lines)
 {
     const auto now = std::chrono::steady_clock::now();
-    if (mayStart && chance() % kStartingKillOdds == 0)
+    if (mayStart && !afterPurchase && chance() % kStartingKillOdds == 0)
         return now + milliseconds(chance() % kLongestStart.count());
+    PurchaseWatch watch;
+    bool playing = false;
     while (auto line = run.next(kStartPatience)) {
         lines.push_back(*line);
-        if (*line == "playing")
+        playing = playing || *line == "playing";
+        if (watch.answered(*line) || (playing && !afterPurchase))
             return std::chrono::steady_clock::now() + milliseconds(chance() % kLongestPlay.count());
     }
-    ADD_FAILURE() << "the game did not start again";
+    ADD_FAILURE() << (playing ? "the game answered no purchase" : "the game did not start again");
     return now;
 }
 
@@ -279,7 +299,9 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
     for (int kill = 0; kill < kills() && !testing::Test::HasFailure(); ++kill) {
         KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, true); });
         std::vector<std::string> lines;
-        const auto moment = killMoment(run, chance, kill > 0, lines); // the first run makes the account
+        // The first run makes the account; the last makes sure that some restart checks an answered purchase.
+        const bool afterPurchase = kill == kills() - 1 && witness.checkedPurchases() == 0;
+        const auto moment = killMoment(run, chance, kill > 0, afterPurchase, lines);
         const auto before = run.linesUntil(moment);
         const auto after = run.kill();
         for (const auto& said : {lines, before, after})
