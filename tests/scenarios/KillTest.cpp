@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 
 constexpr int kUsualKills = 10;
+constexpr int kMostKillsForAPurchase = 3; // times the kills asked, while no restart has checked an answered purchase
 constexpr milliseconds kStartPatience{60'000};
 constexpr milliseconds kLongestPlay{2500};
 constexpr milliseconds kLongestStart{4000};
@@ -276,7 +277,12 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
     SCOPED_TRACE(fmt::format("MIRROWEN_KILL_SEED={} replays these kills", chosen));
     std::mt19937 chance(chosen);
     Witness witness;
-    for (int kill = 0; kill < kills() && !testing::Test::HasFailure(); ++kill) {
+    // A kill finds an answered purchase to check about one time in three, so a few more kills may be needed.
+    const auto goOn = [&](int kill) {
+        return kill < kills() || (witness.checkedPurchases() == 0 && kill < kMostKillsForAPurchase * kills());
+    };
+    int kill = 0;
+    for (; goOn(kill) && !testing::Test::HasFailure(); ++kill) {
         KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, true); });
         std::vector<std::string> lines;
         const auto moment = killMoment(run, chance, kill > 0, lines); // the first run makes the account
@@ -286,10 +292,10 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
             for (const std::string& line : said)
                 witness.hear(line);
     }
-    KilledRun last([&](const KilledRun::Reporter& reporter) { restart(data.path(), kills() + 1, reporter, false); });
+    KilledRun last([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, false); });
     for (auto line = last.next(kStartPatience); line && *line != "playing"; line = last.next(kStartPatience))
         witness.hear(*line);
-    std::cout << fmt::format("{} kills, {} of them after an answered purchase\n", kills(), witness.checkedPurchases());
+    std::cout << fmt::format("{} kills, {} of them after an answered purchase\n", kill, witness.checkedPurchases());
     EXPECT_GT(witness.checkedPurchases(), 0) << "no restart checked an answered purchase";
 }
 
