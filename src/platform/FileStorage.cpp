@@ -59,12 +59,12 @@ bool FileStorage::exists(std::string_view name) const
     return isPlainName(name) && fs::exists(folder_ / name, ignored);
 }
 
-FileRead FileStorage::load(std::string_view name) const
+FileRead FileStorage::loadFile(std::string_view name) const
 {
     return isPlainName(name) ? readFileOrError(folder_ / name) : FileRead{};
 }
 
-FileResult FileStorage::write(std::string_view name, std::string_view bytes)
+FileResult FileStorage::writeFile(std::string_view name, std::string_view bytes)
 {
     if (!isPlainName(name))
         return FileResult(std::make_error_code(std::errc::invalid_argument));
@@ -73,7 +73,7 @@ FileResult FileStorage::write(std::string_view name, std::string_view bytes)
     return replaceFile(folder_ / name, bytes, kPrivateFile);
 }
 
-FileResult FileStorage::remove(std::string_view name)
+FileResult FileStorage::removeFile(std::string_view name)
 {
     if (!isPlainName(name))
         return FileResult(std::make_error_code(std::errc::invalid_argument));

@@ -29,11 +29,13 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     bool exists(std::string_view name) const override;
-    FileRead load(std::string_view name) const override;
-    FileResult write(std::string_view name, std::string_view bytes) override;
-    FileResult remove(std::string_view name) override;
     FileResult setAside(std::string_view name) override;
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
+
+protected:
+    FileRead loadFile(std::string_view name) const override;
+    FileResult writeFile(std::string_view name, std::string_view bytes) override;
+    FileResult removeFile(std::string_view name) override;
 
 private:
     struct Inner {};

@@ -6,6 +6,43 @@
 
 namespace mirrowen {
 
+namespace {
+
+class KeptCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "storage"; }
+    std::string message(int) const override { return "it is kept as it is, since it could not be read"; }
+};
+
+const KeptCategory kKept;
+
+} // namespace
+
+FileRead Storage::load(std::string_view name) const
+{
+    FileRead stored = loadFile(name);
+    if (stored.error)
+        unread_.emplace(name);
+    else if (const auto unread = unread_.find(name); unread != unread_.end())
+        unread_.erase(unread);
+    return stored;
+}
+
+FileResult Storage::write(std::string_view name, std::string_view bytes)
+{
+    if (unread_.contains(name))
+        return FileResult(std::error_code(1, kKept));
+    return writeFile(name, bytes);
+}
+
+FileResult Storage::remove(std::string_view name)
+{
+    FileResult removed = removeFile(name);
+    if (const auto unread = unread_.find(name); removed && unread != unread_.end())
+        unread_.erase(unread);
+    return removed;
+}
+
 std::string Storage::asideName(std::string_view name) const
 {
     for (int number = 1;; ++number) {

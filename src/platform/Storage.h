@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,16 +18,18 @@ public:
     [[nodiscard]] virtual bool exists(std::string_view name) const = 0;
 
     // The bytes; or none, with an error if the file is there but could not be read.
-    [[nodiscard]] virtual FileRead load(std::string_view name) const = 0;
+    [[nodiscard]] FileRead load(std::string_view name) const;
 
     // The bytes, or nothing if the file is not there or could not be read.
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const { return load(name).bytes; }
 
-    // All or nothing: a kill at any moment leaves the old content or the new, and so does a failure.
-    [[nodiscard]] virtual FileResult write(std::string_view name, std::string_view bytes) = 0;
+    // All or nothing: a kill at any moment leaves the old content or the new, and so does a failure. A file whose last
+    // read here failed is not written over, as what the game holds in its place did not come from it: the file stays
+    // for a later run, until a read of it works again or it is removed.
+    [[nodiscard]] FileResult write(std::string_view name, std::string_view bytes);
 
     // A file that is not there is no failure.
-    [[nodiscard]] virtual FileResult remove(std::string_view name) = 0;
+    [[nodiscard]] FileResult remove(std::string_view name);
 
     // Moves a file that could not be understood out of the way, under a name of its own, so that no save overwrites it.
     [[nodiscard]] virtual FileResult setAside(std::string_view name) = 0;
@@ -36,11 +39,18 @@ public:
     [[nodiscard]] virtual std::unique_ptr<Storage> subfolder(std::string_view path) = 0;
 
 protected:
+    virtual FileRead loadFile(std::string_view name) const = 0;
+    virtual FileResult writeFile(std::string_view name, std::string_view bytes) = 0;
+    virtual FileResult removeFile(std::string_view name) = 0;
+
     // The first of "<name>.broken1", "<name>.broken2", ... that is free.
     std::string asideName(std::string_view name) const;
 
     // Throws unless every part of the path is a plain name.
     static void checkFolderPath(std::string_view path);
+
+private:
+    mutable std::set<std::string, std::less<>> unread_; // the names whose last read failed
 };
 
 } // namespace mirrowen

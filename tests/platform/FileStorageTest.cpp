@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace mirrowen {
 namespace {
@@ -40,13 +42,37 @@ TEST(FileStorage, SaysWhyAFileCouldNotBeReadOrRemoved)
     fs::create_directories(temp / "save/inside");
 
     EXPECT_TRUE(storage.exists("save"));
+    EXPECT_EQ(storage.write("save", "x").error(), std::errc::is_a_directory);
     const FileRead unreadable = storage.load("save");
     EXPECT_EQ(unreadable.bytes, std::nullopt);
     EXPECT_EQ(unreadable.error, std::errc::is_a_directory);
     EXPECT_EQ(storage.remove("save").error(), std::errc::directory_not_empty);
-    EXPECT_EQ(storage.write("save", "x").error(), std::errc::is_a_directory);
     EXPECT_TRUE(fs::exists(temp / "save/inside"));
     EXPECT_FALSE(fs::exists(temp / "save.writing")) << "nothing is left beside it";
+}
+
+TEST(FileStorage, WritesNothingOverAFileItCouldNotRead)
+{
+    const test::TempFolder temp;
+    FileStorage storage(temp.path());
+    ASSERT_EQ(::mkfifo((temp / "save").c_str(), 0600), 0); // a name that reads as no file would
+
+    EXPECT_EQ(storage.load("save").error, std::errc::invalid_argument);
+    const FileResult refused = storage.write("save", "new");
+    EXPECT_EQ(refused.error().message(), "it is kept as it is, since it could not be read");
+    EXPECT_TRUE(fs::is_fifo(temp / "save"));
+
+    fs::remove(temp / "save");
+    std::ofstream(temp / "save") << "old";
+    EXPECT_EQ(storage.read("save"), "old");
+    ASSERT_TRUE(storage.write("save", "new")) << "a read that works lets it be written again";
+    EXPECT_EQ(storage.read("save"), "new");
+
+    fs::remove(temp / "save");
+    ASSERT_EQ(::mkfifo((temp / "save").c_str(), 0600), 0);
+    EXPECT_TRUE(storage.load("save").error);
+    ASSERT_TRUE(storage.remove("save"));
+    EXPECT_TRUE(storage.write("save", "new")) << "nor does a removal leave anything to keep";
 }
 
 TEST(FileStorage, ASubfolderIsMadeByItsFirstWriteAndKeepsItsNamesInside)

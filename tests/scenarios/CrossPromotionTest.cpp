@@ -188,9 +188,10 @@ TEST(Banner, IsChosenByWeightAndTrustsNeitherNameNorLink)
     EXPECT_THAT(game.desktop.links, ElementsAre("market://details?id=a"));
     EXPECT_EQ(show({{.img = "a.png"}, {.img = "b.png"}}), 100) << "no weights at all";
 
-    for (int times = 1; times <= 2; ++times) {
-        EXPECT_EQ(show({{.img = "promo/a.png", .score = 1}}, "/upload/"), 100);
-        EXPECT_EQ(fetches(game, "/upload/promo/a.png"), 1 + times) << "it is never cached";
+    int times = 1;
+    for (const std::string img : {"promo/a.png", "promo/a.png", "/promo/a.png", "/promo/a.png"}) {
+        EXPECT_EQ(show({{.img = img, .score = 1}}, "/upload/"), 100) << img;
+        EXPECT_EQ(fetches(game, "/upload/promo/a.png"), 1 + times++) << img << " is never cached";
     }
     const std::string save = Bitmap(300, 50).encodePng();
     ASSERT_TRUE(game.storage.write("save", save));

@@ -1,5 +1,6 @@
 // The player's identity, and the small local files that keep what only the device knows. It also saves and shares
-// screenshots. A failed write is ignored; an unreadable file is set aside and counts as absent.
+// screenshots. A failed write keeps the last file and is said on stderr; a file that cannot be understood is set aside
+// and counts as absent, and one that the disk cannot read counts as absent and stays, unwritten over.
 #pragma once
 
 #include "game/gameManager/RankData.h"

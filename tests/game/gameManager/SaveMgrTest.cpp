@@ -167,6 +167,42 @@ TEST_F(SaveMgrTest, AFileThatCannotBeReadIsNoCorruptionAndStays)
     EXPECT_EQ(saves.loadCustnoLocal(), saves.getCustno()) << "a later read finds it";
 }
 
+TEST_F(SaveMgrTest, AFileThatCouldNotBeReadIsNotWrittenOverByWhatTheGameStartedWithout)
+{
+    account.user.upgold = 700;
+    account.animals = {{.idx = 7, .code = "ACH01"}};
+    login();
+    animals.getAnimalDataForIdx(7)->setExp(3);
+    saves.saveAnimalLoacal();
+    const std::int64_t gold = player.userGold();
+    const auto written = fake.storage.files;
+    const std::vector<std::string> kept = {"com.qor.mirwo.userdata", "com.qor.mirwo.animal"};
+    fake.storage.unreadable.insert(kept.begin(), kept.end());
+
+    testing::internal::CaptureStderr();
+    account.user.upgold = 5; // the start of the run pays it, and saves
+    login();
+    player.incUserGold(10, false, true);
+    saves.saveAnimalLoacal();
+    const std::string said = testing::internal::GetCapturedStderr();
+    fake.storage.unreadable.clear();
+    for (const auto& name : kept) {
+        EXPECT_EQ(fake.storage.files.at(name), written.at(name)) << name << " is as the last good run left it";
+        EXPECT_THAT(said, HasSubstr(fmt::format("mirrowen: could not write {}: ", name)));
+    }
+
+    EXPECT_EQ(saves.loadUserdataLocal()->gold, gold) << "a read that works again lets the saves go on";
+    saves.saveUserdataLocal();
+    EXPECT_NE(fake.storage.files.at(kept[0]), written.at(kept[0]));
+    fake.storage.unreadable.insert(kept[1]);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(saves.loadAnimalLocal().empty());
+    testing::internal::GetCapturedStderr();
+    saves.resetAllLocal();
+    saves.saveAnimalLoacal();
+    EXPECT_TRUE(hasFile("animal")) << "a reset leaves nothing to keep";
+}
+
 TEST_F(SaveMgrTest, ABadEntrySpoilsNoOther)
 {
     auto& files = fake.storage.files;

@@ -24,7 +24,7 @@ bool MemoryStorage::exists(std::string_view name) const
     return path && root_->files.contains(*path);
 }
 
-FileRead MemoryStorage::load(std::string_view name) const
+FileRead MemoryStorage::loadFile(std::string_view name) const
 {
     const auto path = pathOf(name);
     const auto file = path ? root_->files.find(*path) : root_->files.end();
@@ -35,7 +35,7 @@ FileRead MemoryStorage::load(std::string_view name) const
     return {.bytes = file->second};
 }
 
-FileResult MemoryStorage::write(std::string_view name, std::string_view bytes)
+FileResult MemoryStorage::writeFile(std::string_view name, std::string_view bytes)
 {
     const auto path = pathOf(name);
     if (!path)
@@ -47,7 +47,7 @@ FileResult MemoryStorage::write(std::string_view name, std::string_view bytes)
     return {};
 }
 
-FileResult MemoryStorage::remove(std::string_view name)
+FileResult MemoryStorage::removeFile(std::string_view name)
 {
     const auto path = pathOf(name);
     if (!path)

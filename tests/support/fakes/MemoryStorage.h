@@ -15,12 +15,15 @@ public:
     MemoryStorage& operator=(const MemoryStorage&) = delete;
 
     bool exists(std::string_view name) const override;
-    FileRead load(std::string_view name) const override;
-    FileResult write(std::string_view name, std::string_view bytes) override;
-    FileResult remove(std::string_view name) override;
     FileResult setAside(std::string_view name) override;
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
 
+protected:
+    FileRead loadFile(std::string_view name) const override;
+    FileResult writeFile(std::string_view name, std::string_view bytes) override;
+    FileResult removeFile(std::string_view name) override;
+
+public:
     // By their paths from the root, such as "folder/name". A subfolder's are here too.
     std::map<std::string, std::string, std::less<>> files;
     bool writable = true;                          // false: a full disk

@@ -7,7 +7,7 @@ RefusingStorage::RefusingStorage(std::unique_ptr<Storage> folder, const bool& re
 {
 }
 
-FileResult RefusingStorage::write(std::string_view name, std::string_view bytes)
+FileResult RefusingStorage::writeFile(std::string_view name, std::string_view bytes)
 {
     if (refusingAbove_)
         return FileResult(std::make_error_code(std::errc::no_space_on_device));

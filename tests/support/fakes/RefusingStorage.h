@@ -11,13 +11,15 @@ public:
     explicit RefusingStorage(Storage& files) : files_(files) {}
 
     bool exists(std::string_view name) const override { return files_.exists(name); }
-    FileRead load(std::string_view name) const override { return files_.load(name); }
-    FileResult write(std::string_view name, std::string_view bytes) override;
-    FileResult remove(std::string_view name) override { return files_.remove(name); }
     FileResult setAside(std::string_view name) override { return files_.setAside(name); }
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
 
     bool refusing = false; // with no space left on the device; the subfolders follow
+
+protected:
+    FileRead loadFile(std::string_view name) const override { return files_.load(name); }
+    FileResult writeFile(std::string_view name, std::string_view bytes) override;
+    FileResult removeFile(std::string_view name) override { return files_.remove(name); }
 
 private:
     RefusingStorage(std::unique_ptr<Storage> folder, const bool& refusing);
