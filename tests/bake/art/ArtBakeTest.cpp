@@ -251,7 +251,7 @@ TEST_F(ArtBakeTest, RedrawsOnlyWhatAnEditTouches)
     EXPECT_EQ(pixel("user0000", 1, 1), kRed);
     bake();
     EXPECT_EQ(pixel("user0000", 1, 1), kBlue);
-    EXPECT_EQ(cacheEntries(), entries + 3) << "one frame, its page and its sheet";
+    EXPECT_EQ(cacheEntries(), entries + 4) << "one frame, its opaque rectangle, its page and its sheet";
     EXPECT_EQ(fs::last_write_time(assets_ / "JT.png"), written);
     EXPECT_THROW(bake({"Nowhere"}), std::runtime_error);
 
