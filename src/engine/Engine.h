@@ -52,6 +52,10 @@ public:
     Bitmap captureScreen(); // both layers, at the screen's size
     Bitmap captureScreen(double pixelsPerUnit);
 
+    // On at first: what an opaque picture covers is left out, and a black veil over the whole screen darkens what
+    // lies beneath it instead of being drawn. Off, everything is drawn as it stands, for comparing pictures.
+    void saveOverdraw(bool on);
+
     // The topmost node of either layer that would take a touch, or the wheel, at a point of the stage, or null.
     Node* hitTest(Point stagePoint, Reach reach = Reach::Touch);
 

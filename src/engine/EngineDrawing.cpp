@@ -26,7 +26,7 @@ Bitmap takePicture(Renderer& renderer, DrawList& list, Renderer::Backdrop backdr
 
 void Engine::paintLayers(int width, int height)
 {
-    state_->drawList.reset(width, height);
+    state_->drawList.reset(width, height, DrawList::Ground::Opaque);
     Painter painter(state_->drawList, {.a = width / kStageWidth, .d = height / kStageHeight});
     painter.paint(stage());
     painter.paint(plain());
@@ -66,6 +66,11 @@ Bitmap Engine::captureScreen(double pixelsPerUnit)
 {
     paintLayers(wholePixels(kStageWidth * pixelsPerUnit), wholePixels(kStageHeight * pixelsPerUnit));
     return takePicture(state_->renderer, state_->drawList, Renderer::Backdrop::Black);
+}
+
+void Engine::saveOverdraw(bool on)
+{
+    state_->drawList.saveOverdraw(on);
 }
 
 const std::string& Engine::rendererDescription() const

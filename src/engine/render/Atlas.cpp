@@ -15,10 +15,14 @@ Frame readFrame(const pugi::xml_node& entry, const std::shared_ptr<Texture>& pag
     const auto number = [&](const char* name) { return entry.attribute(name).as_double(); };
     const double density = entry.attribute("density").as_double(1);
     const Rect region{number("x"), number("y"), number("width"), number("height")};
+    const Rect trimmed{number("offsetX"), number("offsetY"), region.width / density, region.height / density};
+    const Rect opaque{trimmed.x + number("opaqueX") / density, trimmed.y + number("opaqueY") / density,
+                      number("opaqueWidth") / density, number("opaqueHeight") / density};
     return {.texture = region.empty() ? nullptr : page,
             .region = region,
             .size = {number("frameWidth"), number("frameHeight")},
-            .trimmed = {number("offsetX"), number("offsetY"), region.width / density, region.height / density},
+            .trimmed = trimmed,
+            .opaque = opaque.empty() ? Rect{} : opaque,
             .origin = {number("pivotX"), number("pivotY")},
             .name = entry.attribute("name").value()};
 }

@@ -23,6 +23,7 @@ struct Frame {
     Rect region;                      // in the texture's pixels
     Size size;
     Rect trimmed; // where the region lies within `size`; the rest is transparent
+    Rect opaque;  // a part of `trimmed` that is fully opaque, and hides what lies beneath; may be empty
     Point origin; // the point that the artist drew round, within `size`
     std::string name;
 };

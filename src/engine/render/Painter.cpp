@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <cmath>
+#include <optional>
 
 namespace mirrowen {
 
@@ -38,6 +39,45 @@ Rect wholePixels(const Rect& rect)
     const double left = std::round(rect.x);
     const double top = std::round(rect.y);
     return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
+}
+
+// The whole pixels whose centres lie well inside a rectangle.
+Rect pixelsWithin(const Rect& rect)
+{
+    const double left = std::ceil(rect.x);
+    const double top = std::ceil(rect.y);
+    return {left, top, std::floor(rect.right()) - left, std::floor(rect.bottom()) - top};
+}
+
+// Where a frame drawn upright comes out opaque. Bilinear sampling reaches half a texel beyond the point it samples.
+Rect opaquePixels(const Frame& frame, const Matrix& toPixels)
+{
+    if (frame.opaque.empty() || toPixels.b != 0 || toPixels.c != 0)
+        return {};
+    const double halfX = frame.trimmed.width / frame.region.width / 2;
+    const double halfY = frame.trimmed.height / frame.region.height / 2;
+    const Rect& opaque = frame.opaque;
+    const Rect sampled{opaque.x + halfX, opaque.y + halfY, opaque.width - 2 * halfX, opaque.height - 2 * halfY};
+    return sampled.empty() ? Rect{} : pixelsWithin(toPixels.enclose(sampled));
+}
+
+// The outline's rectangle, if the outline is one and stays upright.
+std::optional<Rect> uprightRectangle(std::span<const Point> outline, const Matrix& toPixels)
+{
+    if (outline.size() != 4 || toPixels.b != 0 || toPixels.c != 0)
+        return {};
+    const Rect box = Rect::around(outline);
+    unsigned corners = 0;
+    for (const Point& point : outline) {
+        const bool left = point.x == box.x;
+        const bool top = point.y == box.y;
+        if ((!left && point.x != box.right()) || (!top && point.y != box.bottom()))
+            return {};
+        corners |= 1U << (left * 2 + top);
+    }
+    if (corners != 0b1111)
+        return {};
+    return toPixels.enclose(box);
 }
 
 // By area, so that a bar squeezed along one axis stays sharp along the other.
@@ -115,7 +155,25 @@ void Painter::draw(const Frame& frame, const Matrix& placement, const Paint& pai
     const Vertex bottomLeft = corner(Anchor::BottomLeft);
     const Vertex triangles[] = {corner(Anchor::TopLeft),    topRight, bottomLeft, bottomLeft, topRight,
                                 corner(Anchor::BottomRight)};
-    list_.add(frame.texture, styleOf(paint), triangles, isShrunk(frame, toPixels));
+    const Style style = styleOf(paint);
+    const bool shrunk = isShrunk(frame, toPixels);
+    if (!shrunk && coversWhatIsBeneath(color, style))
+        hideBeneath(opaquePixels(frame, toPixels), style);
+    list_.add(frame.texture, style, triangles, shrunk);
+}
+
+bool Painter::coversWhatIsBeneath(const VertexColor& color, const Style& style)
+{
+    return color[3] == 0xff && style.blend == Blend::Normal;
+}
+
+void Painter::hideBeneath(const Rect& area, const Style& style)
+{
+    // Cutting costs a pass over all that is drawn, and a small picture saves too little for it.
+    constexpr double kSmallestShare = 1.0 / 32;
+    const Rect hidden = area.intersection(style.clip);
+    if (hidden.width * hidden.height >= kSmallestShare * list_.width() * list_.height())
+        list_.hide(hidden);
 }
 
 void Painter::drawCrisp(const Frame& frame)
@@ -139,11 +197,27 @@ void Painter::fill(std::span<const Point> convexOutline, const Paint& paint)
         return;
 
     const VertexColor color = premultiplied(paint.color, alpha);
+    const Style style = styleOf(paint);
+    if (const auto rectangle = uprightRectangle(convexOutline, state_.toPixels)) {
+        if (coversWhatIsBeneath(color, style)) {
+            hideBeneath(pixelsWithin(*rectangle), style);
+        } else if (isVeil(*rectangle, color, style) && list_.darken(color[3] / 255.0)) {
+            return;
+        }
+    }
     const auto corner = [&](std::size_t index) { return vertex(state_.toPixels * convexOutline[index], {}, color); };
     for (std::size_t i = 2; i < convexOutline.size(); ++i) {
         const Vertex triangle[] = {corner(0), corner(i - 1), corner(i)};
-        list_.add(nullptr, styleOf(paint), triangle);
+        list_.add(nullptr, style, triangle);
     }
+}
+
+// Plain black over the whole picture, blended alone.
+bool Painter::isVeil(const Rect& rectangle, const VertexColor& color, const Style& style) const
+{
+    const Rect whole{0, 0, static_cast<double>(list_.width()), static_cast<double>(list_.height())};
+    return color[0] == 0 && color[1] == 0 && color[2] == 0 && style.blend == Blend::Normal &&
+           style.filter == Filter{} && style.clip == whole && rectangle.intersection(whole) == whole;
 }
 
 } // namespace mirrowen

@@ -46,8 +46,15 @@ private:
         Style style;
     };
 
+    using VertexColor = decltype(DrawList::Vertex::color);
+
     void inherit(const Node& node);
     Style styleOf(const Paint& paint) const;
+
+    // What an opaque picture covers is never seen, and a veil over everything is a multiplier of what it covers.
+    static bool coversWhatIsBeneath(const VertexColor& color, const Style& style);
+    void hideBeneath(const Rect& area, const Style& style);
+    bool isVeil(const Rect& rectangle, const VertexColor& color, const Style& style) const;
 
     DrawList& list_;
     double density_;

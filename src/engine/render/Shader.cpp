@@ -32,7 +32,7 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D picture;
-uniform vec2 colorFilter;
+uniform vec3 colorFilter;
 varying vec2 point;
 varying vec4 tint;
 
@@ -46,7 +46,7 @@ void main()
 #endif
 #if FILTERED
     vec3 grey = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
-    color.rgb = clamp(mix(grey, color.rgb, colorFilter.x) + colorFilter.y * color.a, 0.0, color.a);
+    color.rgb = clamp(mix(grey, color.rgb, colorFilter.x) + colorFilter.y * color.a, 0.0, color.a) * colorFilter.z;
 #endif
     gl_FragColor = color;
 }
@@ -108,7 +108,8 @@ void Shader::use(const Matrix& projection, const Filter& filter) const
     glUseProgram(program_);
     glUniform4f(projection_, static_cast<float>(projection.a), static_cast<float>(projection.d),
                 static_cast<float>(projection.tx), static_cast<float>(projection.ty));
-    glUniform2f(filter_, static_cast<float>(filter.colourfulness), static_cast<float>(filter.brightness));
+    glUniform3f(filter_, static_cast<float>(filter.colourfulness), static_cast<float>(filter.brightness),
+                static_cast<float>(filter.shade));
 }
 
 } // namespace mirrowen

@@ -75,7 +75,10 @@ void Panel::addSlice(const Rect& from, const Rect& to)
     if (drawn.empty() || to.empty())
         return;
     const Rect region = mapping(frame_.trimmed, frame_.region).enclose(drawn);
-    slices_.push_back({{.texture = frame_.texture, .region = region, .trimmed = drawn}, mapping(from, to)});
+    const Rect opaque = drawn.intersection(frame_.opaque);
+    slices_.push_back(
+        {{.texture = frame_.texture, .region = region, .trimmed = drawn, .opaque = opaque.empty() ? Rect{} : opaque},
+         mapping(from, to)});
 }
 
 void Panel::drawContent(Painter& painter) const

@@ -109,6 +109,23 @@ TEST_F(ArtBakeTest, TrimsExtrudesAndKeepsAlphaStraight)
     EXPECT_TRUE(fs::exists(folder_ / "sheets/A/x.png"));
 }
 
+TEST_F(ArtBakeTest, RecordsTheLargestOpaqueRectangleFromTheInksCorner)
+{
+    source("a/x.svg", R"(<frame name="two" w="30" h="20">
+                             <rect x="5" y="5" width="20" height="10" fill="#f00"/>
+                             <rect x="26" y="1" width="4" height="18" fill="#00f"/>
+                             <rect x="5" y="15" width="20" height="3" fill="#f00" opacity=".99"/></frame>
+                         <frame name="glass" w="10" h="10"><rect width="10" height="10" fill="#f00" opacity=".5"/></frame>)");
+    bake();
+
+    const auto two = frame("two0000");
+    const std::pair<const char*, int> expected[] = {
+        {"opaqueX", 0}, {"opaqueY", 8}, {"opaqueWidth", 40}, {"opaqueHeight", 20}};
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(two.attribute(name).as_int(-1), value) << name;
+    EXPECT_FALSE(frame("glass0000").attribute("opaqueX"));
+}
+
 TEST_F(ArtBakeTest, ExpandsShapesInTheScopeWhereTheyWereWritten)
 {
     source("shared/s.svg", R"svg(<let paint="#f00"/><style>.blue{fill:#00f}</style>
@@ -234,7 +251,7 @@ TEST_F(ArtBakeTest, RedrawsOnlyWhatAnEditTouches)
     EXPECT_EQ(pixel("user0000", 1, 1), kRed);
     bake();
     EXPECT_EQ(pixel("user0000", 1, 1), kBlue);
-    EXPECT_EQ(cacheEntries(), entries + 3) << "one frame, its page and its sheet";
+    EXPECT_EQ(cacheEntries(), entries + 4) << "one frame, its opaque rectangle, its page and its sheet";
     EXPECT_EQ(fs::last_write_time(assets_ / "JT.png"), written);
     EXPECT_THROW(bake({"Nowhere"}), std::runtime_error);
 

@@ -42,12 +42,17 @@ std::string frameXml(const Sprite& sprite, const PackedPage::Place& place)
 {
     const FrameBox& box = sprite.frame.box;
     const int inset = sprite.png.empty() ? 0 : kPadding;
+    const PixelRect& opaque = sprite.opaque;
+    const std::string hides = opaque.width > 0 && opaque.height > 0
+                                  ? fmt::format(R"( opaqueX="{}" opaqueY="{}" opaqueWidth="{}" opaqueHeight="{}")",
+                                                opaque.x, opaque.y, opaque.width, opaque.height)
+                                  : "";
     return fmt::format(R"(    <Frame name="{}" x="{}" y="{}" width="{}" height="{}" density="{:g}" offsetX="{:g}" )"
-                       R"(offsetY="{:g}" frameWidth="{:g}" frameHeight="{:g}" pivotX="{:g}" pivotY="{:g}"/>)"
+                       R"(offsetY="{:g}" frameWidth="{:g}" frameHeight="{:g}" pivotX="{:g}" pivotY="{:g}"{}/>)"
                        "\n",
                        sprite.frame.name, place.x + inset, place.y + inset, sprite.ink.width, sprite.ink.height,
                        box.density, sprite.ink.x / box.density, sprite.ink.y / box.density, box.width, box.height,
-                       box.pivotX, box.pivotY);
+                       box.pivotX, box.pivotY, hides);
 }
 
 } // namespace

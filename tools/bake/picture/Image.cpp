@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace mirrowen::bake {
 
@@ -78,6 +79,31 @@ PixelRect Image::inkBounds() const
         }
     }
     return right == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+}
+
+// Row by row, each column's run of opaque pixels that ends in the row makes a histogram, whose largest rectangle is
+// found with a stack of rising bars.
+PixelRect Image::opaqueBounds() const
+{
+    PixelRect best;
+    std::vector<int> runs(static_cast<std::size_t>(width_) + 1); // the last stays 0 and empties the stack
+    std::vector<int> rising;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x)
+            runs[x] = at(x, y).alpha == 255 ? runs[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width_; ++x) {
+            while (!rising.empty() && runs[rising.back()] >= runs[x]) {
+                const int height = runs[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - left) > best.width * best.height)
+                    best = {left, y + 1 - height, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
 }
 
 Image Image::cropped(const PixelRect& area) const

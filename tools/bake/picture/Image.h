@@ -43,6 +43,8 @@ public:
 
     // The smallest rectangle round all that is not transparent. Empty if nothing is.
     PixelRect inkBounds() const;
+    // The largest rectangle of fully opaque pixels: what hides all that lies beneath it. Empty if there is none.
+    PixelRect opaqueBounds() const;
     Image cropped(const PixelRect& area) const;
     // Copies an image to (x, y), and repeats its edge pixels outwards by `extrusion`.
     void paste(const Image& image, int x, int y, int extrusion = 0);

@@ -15,6 +15,7 @@ namespace mirrowen::bake {
 namespace {
 
 constexpr std::string_view kVersion = "sprite 1, librsvg " LIBRSVG_VERSION;
+constexpr std::string_view kOpaqueVersion = "opaque 1 ";
 
 int pixelsOf(double units, double density)
 {
@@ -63,6 +64,13 @@ Sprite rasteriseOne(Frame frame, const Cache& cache)
     Sprite sprite{.frame = std::move(frame), .key = digest(inputs), .png = entry.substr(lineEnd + 1)};
     std::istringstream(entry.substr(0, lineEnd)) >> sprite.ink.x >> sprite.ink.y >> sprite.ink.width >>
         sprite.ink.height;
+    if (!sprite.png.empty()) {
+        const std::string opaque = cache.fetch(std::string(kOpaqueVersion) + sprite.key, [&] {
+            const PixelRect bounds = Image::fromPng(sprite.png).opaqueBounds();
+            return fmt::format("{} {} {} {}", bounds.x, bounds.y, bounds.width, bounds.height);
+        });
+        std::istringstream(opaque) >> sprite.opaque.x >> sprite.opaque.y >> sprite.opaque.width >> sprite.opaque.height;
+    }
     return sprite;
 }
 

@@ -31,9 +31,10 @@ struct Frame {
 
 struct Sprite {
     Frame frame;
-    std::string key; // a digest of all that the pixels depend on
-    PixelRect ink;   // the part of the frame that is not transparent
-    std::string png; // that part, or nothing if it is empty
+    std::string key;  // a digest of all that the pixels depend on
+    PixelRect ink;    // the part of the frame that is not transparent
+    std::string png;  // that part, or nothing if it is empty
+    PixelRect opaque; // the largest part of the ink that is fully opaque, from the ink's corner
 
     // The whole frame, with its transparent borders.
     Image untrimmed() const;

@@ -99,6 +99,8 @@ void addClearBorder(Sprite& sprite, const Cache& cache)
         return;
     PixelRect& ink = sprite.ink;
     ink = {ink.x - kBorder, ink.y - kBorder, ink.width + 2 * kBorder, ink.height + 2 * kBorder};
+    sprite.opaque.x += kBorder; // it counts from the ink's corner
+    sprite.opaque.y += kBorder;
     sprite.key = digest("bordered 1 " + sprite.key);
     sprite.png = cache.fetch(sprite.key, [&] {
         Image bordered(ink.width, ink.height);
