@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 
 namespace mirrowen::test {
 namespace {
@@ -265,8 +266,8 @@ TEST(Settings, AResetAsksTwiceAndStartsTheSameNumberAfresh)
 
 // A logout forgets the collection with the rest of the account: another account may come in next, in the same run, and
 // must find none of the stages of the one before, neither in its book nor in its file. Here a second player brings an
-// account from a device of their own, after the developed one has logged out.
-TEST(Settings, TheNextAccountStartsItsCollectionEmpty)
+// account from a device of their own, after the developed one has left by `leave`.
+void playTheNextAccountAfter(const std::function<void(Driver&)>& leave)
 {
     const TempFolder device, secondDevice, notes;
     inAnotherRun([&] { Driver game({.start = Start::Developed, .data = device.path()}); });
@@ -289,7 +290,7 @@ TEST(Settings, TheNextAccountStartsItsCollectionEmpty)
     const AnimalMgr& animals = AnimalMgr::getInstance();
     ASSERT_TRUE(animals.getCollectDataObj().contains("ASL01"));
     game.click("settingsButton");
-    confirm(game, "logoutButton", {"confirm_logout"});
+    leave(game);
     game.awaitScreen("intro");
     EXPECT_EQ(animals.getCollAnimalKind(), 0);
 
@@ -308,6 +309,20 @@ TEST(Settings, TheNextAccountStartsItsCollectionEmpty)
     ASSERT_FALSE(held.empty());
     EXPECT_EQ(reached(animals.getCollectDataObj()), held);
     EXPECT_EQ(reached(SaveMgr::getInstance().loadCollectdataLocal().value_or(LevelsByKey{})), held);
+}
+
+TEST(Settings, TheNextAccountStartsItsCollectionEmpty)
+{
+    playTheNextAccountAfter([](Driver& game) { confirm(game, "logoutButton", {"confirm_logout"}); });
+}
+
+// The transfer popup's X logs out as its OK does, and forgets the collection all the same once the server has agreed.
+TEST(Settings, TheNextAccountStartsItsCollectionEmptyAfterTheTransferPopupsX)
+{
+    playTheNextAccountAfter([](Driver& game) {
+        confirm(game, "transferButton", {"confirm_data_transper1"});
+        game.click("closeButton");
+    });
 }
 
 // The two devices take turns with one folder of accounts.
