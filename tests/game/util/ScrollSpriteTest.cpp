@@ -167,6 +167,24 @@ TEST_F(ScrollList, AWheelNotchCoastsAboutOneRowAndStopsAtTheEnds)
     }
 }
 
+// Beyond an end, as after a pull or a jump to a topic, a notch counts from that end and goes the way it was turned.
+TEST_F(ScrollList, AWheelTurnedWhileItSpringsBackCountsFromTheEnd)
+{
+    for (const auto direction : {ScrollSprite::ROW, ScrollSprite::COL}) {
+        fill(direction);
+        const struct {
+            double from;
+            double notches;
+            double rest;
+        } cases[] = {{-618, -1, -518}, {-618, 1, -426}, {100, 1, 0}, {100, -1, -92}};
+        for (const auto& [from, notches, rest] : cases) {
+            list.setSpPos(from);
+            turn(200, notches);
+            EXPECT_NEAR(list.spPos(), rest, 2) << direction << " from " << from << " by " << notches;
+        }
+    }
+}
+
 TEST_F(ScrollList, AWheelNotchIsTheShortestStepBetweenShownRows)
 {
     // Beside a clear strip that spans the list, five boxes to a row, 91 apart down; the tall one ends the list and a
