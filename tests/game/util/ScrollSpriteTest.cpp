@@ -149,6 +149,7 @@ TEST_F(ScrollList, AWheelNotchCoastsAboutOneRowAndStopsAtTheEnds)
 {
     for (const auto direction : {ScrollSprite::ROW, ScrollSprite::COL}) {
         fill(direction);
+        list.init(); // opened again without a destroy() between, as some lists are
         engine.handle(input::Wheel{isRow ? 300.0 : 80, isRow ? 80.0 : 300, -1});
         advanceFrames(1);
         EXPECT_LT(list.spPos(), 0);
