@@ -152,11 +152,16 @@ void ScrollSprite::followTouch(const TouchEvent& event)
 }
 
 // A notch away from the player goes one row towards the start, with the speed that a finger would have given it, and
-// adds to the coasting that is left. It comes to rest at an end rather than rebound from it.
+// adds to the coasting that is left. It comes to rest at an end rather than rebound from it. Beyond an end the content
+// is put at that end first: the spring would take the speed of a row, or let it push the other way once back.
 void ScrollSprite::turnWheel(double notches)
 {
     if (drag())
         return;
+    if (const double end = std::clamp(spPos(), dragMin_, kDragMax); spPos() != end) {
+        setSpPos(end);
+        chkRealVisible();
+    }
     const double wanted = coastTravel(dragSpeed_) + notches * rowExtent();
     dragSpeed_ = speedFor(std::clamp(wanted, dragMin_ - spPos(), kDragMax - spPos()));
 }

@@ -149,6 +149,7 @@ TEST_F(ScrollList, AWheelNotchCoastsAboutOneRowAndStopsAtTheEnds)
 {
     for (const auto direction : {ScrollSprite::ROW, ScrollSprite::COL}) {
         fill(direction);
+        list.init(); // opened again without a destroy() between, as some lists are
         engine.handle(input::Wheel{isRow ? 300.0 : 80, isRow ? 80.0 : 300, -1});
         advanceFrames(1);
         EXPECT_LT(list.spPos(), 0);
@@ -164,6 +165,24 @@ TEST_F(ScrollList, AWheelNotchCoastsAboutOneRowAndStopsAtTheEnds)
         EXPECT_NEAR(list.spPos(), -426, 2);
         turn(200, 20);
         EXPECT_EQ(list.spPos(), 0);
+    }
+}
+
+// Beyond an end, as after a pull or a jump to a topic, a notch counts from that end and goes the way it was turned.
+TEST_F(ScrollList, AWheelTurnedWhileItSpringsBackCountsFromTheEnd)
+{
+    for (const auto direction : {ScrollSprite::ROW, ScrollSprite::COL}) {
+        fill(direction);
+        const struct {
+            double from;
+            double notches;
+            double rest;
+        } cases[] = {{-618, -1, -518}, {-618, 1, -426}, {100, 1, 0}, {100, -1, -92}};
+        for (const auto& [from, notches, rest] : cases) {
+            list.setSpPos(from);
+            turn(200, notches);
+            EXPECT_NEAR(list.spPos(), rest, 2) << direction << " from " << from << " by " << notches;
+        }
     }
 }
 
