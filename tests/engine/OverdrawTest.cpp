@@ -137,6 +137,45 @@ TEST_F(Overdraw, AnOpaquePictureSqueezedAmongShrunkOnesHidesOnlyWhatItCovers)
     EXPECT_LE(largestDifference(screen(true), screen(false)), 1);
 }
 
+TEST_F(Overdraw, AnOpaquePictureHidesAlikeHoweverItIsPlacedAndPainted)
+{
+    const TempFolder folder;
+    const Atlas atlas(writeAtlas(folder / "Panel.xml", panelPage(48, 48), R"(
+        <Frame name="panel0000" x="8" y="8" width="48" height="48" density="0.16" frameWidth="300" frameHeight="300"
+               pivotX="150" pivotY="150" opaqueX="6" opaqueY="6" opaqueWidth="36" opaqueHeight="36"/>)"));
+    struct Case {
+        const char* name;
+        void (*set)(Image& panel);
+    };
+    const Case cases[] = {
+        {"flipped across", [](Image& panel) { panel.setScaleX(-1.05); }},
+        {"flipped upside down", [](Image& panel) { panel.setScaleY(-0.93); }},
+        {"half a turn", [](Image& panel) { panel.setRotation(3.14159265358979); }},
+        {"a quarter turn", [](Image& panel) { panel.setRotation(1.57079632679490); }},
+        {"magnified", [](Image& panel) { panel.setScale(3.7); }},
+        {"squeezed to two pixels a texel", [](Image& panel) { panel.setScaleX(0.3); }},
+        {"tinted and filtered",
+         [](Image& panel) {
+             panel.setColor(0x604020);
+             panel.setSaturation(-0.8);
+             panel.setBrightness(-0.3);
+         }},
+        {"clipped inside",
+         [](Image& panel) {
+             panel.setClipRect(Rect{-90, -120, 160, 210});
+         }},
+        {"under a translucent parent", [](Image& panel) { panel.parent()->setAlpha(0.999); }},
+    };
+    for (const Case& one : cases) {
+        stage.removeChildren();
+        fillWithPictures(stage);
+        Node& holder = stage.add();
+        Image& panel = holder.place<Image>({240.4, 390.7}, atlas.frame("panel0000"));
+        one.set(panel);
+        EXPECT_LE(largestDifference(screen(true), screen(false)), 1) << one.name;
+    }
+}
+
 TEST_F(Overdraw, AVeilOverTheWholeScreenDarkensWhatIsBeneathAlike)
 {
     struct Case {
