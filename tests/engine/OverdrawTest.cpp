@@ -35,6 +35,22 @@ int largestDifference(const Bitmap& one, const Bitmap& other)
     return largest;
 }
 
+// A panel of width x height texels at (8, 8) of its page, with a translucent border of 6 round its opaque inside.
+Bitmap panelPage(int width, int height)
+{
+    Bitmap page(width + 16, height + 16);
+    const Bitmap inside = checker(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int border = std::min({x, y, width - 1 - x, height - 1 - y});
+            Bitmap::Pixel pixel = inside.at(x, y);
+            pixel.a = border < 6 ? static_cast<std::uint8_t>(40 + 30 * border) : 255;
+            page.at(8 + x, 8 + y) = pixel;
+        }
+    }
+    return page;
+}
+
 // Beyond the screen on every side, as a popup's is.
 Quad& blackVeil(Node& parent, double opacity)
 {
@@ -75,19 +91,9 @@ protected:
 
 TEST_F(Overdraw, WhatAnOpaquePictureCoversIsLeftOutAndTheScreenStaysTheSame)
 {
-    // A panel of 48 texels with a translucent border of 6, stretched to 330 units at a fractional place.
-    Bitmap page(64, 64);
-    const Bitmap inside = checker(48, 48);
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 48; ++x) {
-            const int border = std::min({x, y, 47 - x, 47 - y});
-            Bitmap::Pixel pixel = inside.at(x, y);
-            pixel.a = border < 6 ? static_cast<std::uint8_t>(40 + 30 * border) : 255;
-            page.at(8 + x, 8 + y) = pixel;
-        }
-    }
+    // A panel of 48 texels, stretched to 330 units at a fractional place.
     const TempFolder folder;
-    const Atlas atlas(writeAtlas(folder / "Panel.xml", page, R"(
+    const Atlas atlas(writeAtlas(folder / "Panel.xml", panelPage(48, 48), R"(
         <Frame name="panel0000" x="8" y="8" width="48" height="48" density="0.16" frameWidth="300" frameHeight="300"
                opaqueX="6" opaqueY="6" opaqueWidth="36" opaqueHeight="36"/>)"));
 
@@ -113,6 +119,61 @@ TEST_F(Overdraw, WhatAnOpaquePictureCoversIsLeftOutAndTheScreenStaysTheSame)
     panel.setAlpha(0.99);
     EXPECT_LE(largestDifference(screen(true), screen(false)), 1);
     EXPECT_EQ(engine.countDrawCalls(), everyCall);
+}
+
+TEST_F(Overdraw, AnOpaquePictureSqueezedAmongShrunkOnesHidesOnlyWhatItCovers)
+{
+    // Squeezed along one axis, the panel is not shrunk by its area; but a small picture of its page drawn after it
+    // makes their batch mipmapped, and the first mipmap mixes the translucent border into the opaque edge.
+    const TempFolder folder;
+    const Atlas atlas(writeAtlas(folder / "Panel.xml", panelPage(192, 48), R"(
+        <Frame name="panel0000" x="8" y="8" width="192" height="48" density="1" frameWidth="192" frameHeight="48"
+               opaqueX="6" opaqueY="6" opaqueWidth="180" opaqueHeight="36"/>)"));
+    stage.place<Quad>({0, 0}, 480, 800, kRed);
+    Image& panel = stage.place<Image>({20.3, 50.6}, atlas.frame("panel0000"));
+    panel.setScaleX(0.375);
+    panel.setScaleY(12);
+    stage.place<Image>({300, 700}, atlas.frame("panel0000")).setScale(0.05);
+    EXPECT_LE(largestDifference(screen(true), screen(false)), 1);
+}
+
+TEST_F(Overdraw, AnOpaquePictureHidesAlikeHoweverItIsPlacedAndPainted)
+{
+    const TempFolder folder;
+    const Atlas atlas(writeAtlas(folder / "Panel.xml", panelPage(48, 48), R"(
+        <Frame name="panel0000" x="8" y="8" width="48" height="48" density="0.16" frameWidth="300" frameHeight="300"
+               pivotX="150" pivotY="150" opaqueX="6" opaqueY="6" opaqueWidth="36" opaqueHeight="36"/>)"));
+    struct Case {
+        const char* name;
+        void (*set)(Image& panel);
+    };
+    const Case cases[] = {
+        {"flipped across", [](Image& panel) { panel.setScaleX(-1.05); }},
+        {"flipped upside down", [](Image& panel) { panel.setScaleY(-0.93); }},
+        {"half a turn", [](Image& panel) { panel.setRotation(3.14159265358979); }},
+        {"a quarter turn", [](Image& panel) { panel.setRotation(1.57079632679490); }},
+        {"magnified", [](Image& panel) { panel.setScale(3.7); }},
+        {"squeezed to two pixels a texel", [](Image& panel) { panel.setScaleX(0.3); }},
+        {"tinted and filtered",
+         [](Image& panel) {
+             panel.setColor(0x604020);
+             panel.setSaturation(-0.8);
+             panel.setBrightness(-0.3);
+         }},
+        {"clipped inside",
+         [](Image& panel) {
+             panel.setClipRect(Rect{-90, -120, 160, 210});
+         }},
+        {"under a translucent parent", [](Image& panel) { panel.parent()->setAlpha(0.999); }},
+    };
+    for (const Case& one : cases) {
+        stage.removeChildren();
+        fillWithPictures(stage);
+        Node& holder = stage.add();
+        Image& panel = holder.place<Image>({240.4, 390.7}, atlas.frame("panel0000"));
+        one.set(panel);
+        EXPECT_LE(largestDifference(screen(true), screen(false)), 1) << one.name;
+    }
 }
 
 TEST_F(Overdraw, AVeilOverTheWholeScreenDarkensWhatIsBeneathAlike)

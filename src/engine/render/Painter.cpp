@@ -50,12 +50,18 @@ Rect pixelsWithin(const Rect& rect)
 }
 
 // Where a frame drawn upright comes out opaque. Bilinear sampling reaches half a texel beyond the point it samples.
+// A frame squeezed along one axis may be drawn from a mipmap, where the texels round the opaque part's edge take in
+// what lies beyond it: its batch is mipmapped if any picture in it is shrunk.
 Rect opaquePixels(const Frame& frame, const Matrix& toPixels)
 {
     if (frame.opaque.empty() || toPixels.b != 0 || toPixels.c != 0)
         return {};
     const double halfX = frame.trimmed.width / frame.region.width / 2;
     const double halfY = frame.trimmed.height / frame.region.height / 2;
+    constexpr double kFewestPixelsToATexel = Shader::kMipmapsBelow * 1.01; // past the rounding of the level of detail
+    if (std::abs(toPixels.a) * 2 * halfX < kFewestPixelsToATexel ||
+        std::abs(toPixels.d) * 2 * halfY < kFewestPixelsToATexel)
+        return {};
     const Rect& opaque = frame.opaque;
     const Rect sampled{opaque.x + halfX, opaque.y + halfY, opaque.width - 2 * halfX, opaque.height - 2 * halfY};
     return sampled.empty() ? Rect{} : pixelsWithin(toPixels.enclose(sampled));
