@@ -23,6 +23,9 @@ public:
     // The bytes, or nothing if the file is not there or could not be read.
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const { return load(name).bytes; }
 
+    // Whether the last read of the file here failed: it is there, and what it holds is not known.
+    [[nodiscard]] bool isUnread(std::string_view name) const { return unread_.contains(name); }
+
     // All or nothing: a kill at any moment leaves the old content or the new, and so does a failure. A file whose last
     // read here failed is not written over, as what the game holds in its place did not come from it: the file stays
     // for a later run, until a read of it works again or it is removed.
