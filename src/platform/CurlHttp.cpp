@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace mirrowen {
 
@@ -61,12 +62,17 @@ public:
         : Pending(owner), pool_(pool), limits_(limits), completion_(std::move(completion)),
           place_(withoutQuery(request.url))
     {
+        if (pool_.started != CURLE_OK)
+            failure_ = fmt::format("libcurl could not start: {}", curl_easy_strerror(pool_.started));
         setPolicy();
         setRequest(request);
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        if (const CURLMcode added = curl_multi_add_handle(pool_.multi.get(), easy_.get()); added != CURLM_OK) {
+        // A request without all that was asked of it, such as its limits on the schemes, is not sent.
+        if (!failure_.empty())
+            over_ = true;
+        else if (const CURLMcode added = curl_multi_add_handle(pool_.multi.get(), easy_.get()); added != CURLM_OK) {
             over_ = true;
             failure_ = curl_multi_strerror(added);
         }
@@ -109,10 +115,16 @@ public:
     }
 
 private:
+    // The first refusal is the failure.
     template <class Value>
     void set(CURLoption option, Value value)
     {
-        curl_easy_setopt(easy_.get(), option, value);
+        const CURLcode result = curl_easy_setopt(easy_.get(), option, value);
+        if (result == CURLE_OK || !failure_.empty())
+            return;
+        const curl_easyoption* known = curl_easy_option_by_id(option);
+        failure_ = fmt::format("libcurl refused the option {}: {}", known ? known->name : std::to_string(option),
+                               curl_easy_strerror(result));
     }
 
     template <class Value>

@@ -55,8 +55,15 @@ FileStorage::FileStorage(Inner, fs::path root, fs::path below)
 
 bool FileStorage::exists(std::string_view name) const
 {
-    std::error_code ignored; // a file that cannot be looked at is not there for the game
-    return isPlainName(name) && fs::exists(folder_ / name, ignored);
+    return lookUp(name).there; // a file that cannot be looked at is not there for the game
+}
+
+Storage::Look FileStorage::lookUp(std::string_view name) const
+{
+    Look look;
+    if (isPlainName(name))
+        look.there = fs::exists(folder_ / name, look.error);
+    return look;
 }
 
 FileRead FileStorage::loadFile(std::string_view name) const
@@ -86,8 +93,11 @@ FileResult FileStorage::setAside(std::string_view name)
 {
     if (!exists(name))
         return {};
+    const Aside aside = asideName(name);
+    if (aside.error)
+        return FileResult(aside.error);
     std::error_code error;
-    fs::rename(folder_ / name, folder_ / asideName(name), error);
+    fs::rename(folder_ / name, folder_ / aside.name, error);
     return FileResult(error);
 }
 

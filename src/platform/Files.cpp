@@ -99,8 +99,13 @@ FileResult replaceFile(const fs::path& file, std::string_view bytes, fs::perms p
     const fs::path beside = fs::path(file).concat(".writing");
     ::unlink(beside.c_str()); // a crash may have left one; if it cannot go, the write below says why
     FileResult result = writeAndFlush(beside, bytes, permissions);
-    if (result && ::rename(beside.c_str(), file.c_str()) == 0)
-        return flushFolderOf(file);
+    if (result && ::rename(beside.c_str(), file.c_str()) == 0) {
+        // The new content is in place, and reads back: only a power cut could still bring the old one back.
+        if (const FileResult flushed = flushFolderOf(file); !flushed)
+            fmt::print(stderr, "mirrowen: wrote {}, but could not flush its folder to the disk: {}\n", file.string(),
+                       flushed.error().message());
+        return {};
+    }
     if (result)
         result = FileResult::ofErrno();
     ::unlink(beside.c_str()); // only a leftover that the next write clears, if it stays

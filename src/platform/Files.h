@@ -45,7 +45,8 @@ bool isPlainName(std::string_view name);
 [[nodiscard]] FileRead readFileOrError(const std::filesystem::path& file,
                                        std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
 
-// Writes beside the file, flushes to the disk and renames, so that a crash leaves the old content or the new.
+// Writes beside the file, flushes to the disk and renames, so that a crash leaves the old content or the new. Once the
+// new content is in place the write has worked: a folder that then cannot be flushed is only said on stderr.
 [[nodiscard]] FileResult replaceFile(const std::filesystem::path& file, std::string_view bytes,
                                      std::filesystem::perms permissions);
 

@@ -43,12 +43,16 @@ FileResult Storage::remove(std::string_view name)
     return removed;
 }
 
-std::string Storage::asideName(std::string_view name) const
+Storage::Aside Storage::asideName(std::string_view name) const
 {
-    for (int number = 1;; ++number) {
+    for (int number = 1, unseen = 0;; ++number) {
         auto candidate = fmt::format("{}.broken{}", name, number);
-        if (!exists(candidate))
-            return candidate;
+        const Look look = lookUp(candidate);
+        if (!look.there && !look.error)
+            return {.name = std::move(candidate)};
+        unseen = look.error ? unseen + 1 : 0;
+        if (unseen == kMostUnseen)
+            return {.error = look.error};
     }
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace mirrowen {
 
@@ -22,6 +23,9 @@ public:
 
     // The bytes, or nothing if the file is not there or could not be read.
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const { return load(name).bytes; }
+
+    // Whether the last read of the file here failed: it is there, and what it holds is not known.
+    [[nodiscard]] bool isUnread(std::string_view name) const { return unread_.contains(name); }
 
     // All or nothing: a kill at any moment leaves the old content or the new, and so does a failure. A file whose last
     // read here failed is not written over, as what the game holds in its place did not come from it: the file stays
@@ -43,8 +47,22 @@ protected:
     virtual FileResult writeFile(std::string_view name, std::string_view bytes) = 0;
     virtual FileResult removeFile(std::string_view name) = 0;
 
-    // The first of "<name>.broken1", "<name>.broken2", ... that is free.
-    std::string asideName(std::string_view name) const;
+    // Whether a file lies under the name; or, when that cannot be told, why. By default exists(), which cannot fail.
+    struct Look {
+        bool there = false;
+        std::error_code error;
+    };
+    virtual Look lookUp(std::string_view name) const { return {.there = exists(name)}; }
+
+    // The first of "<name>.broken1", "<name>.broken2", ... that is free. One that cannot be looked at may hide a file
+    // set aside earlier, so it counts as taken; after kMostUnseen of those in a row the search gives up, with the
+    // reason.
+    struct Aside {
+        std::string name;
+        std::error_code error;
+    };
+    static constexpr int kMostUnseen = 16;
+    Aside asideName(std::string_view name) const;
 
     // Throws unless every part of the path is a plain name.
     static void checkFolderPath(std::string_view path);

@@ -134,6 +134,32 @@ TEST_F(CurlHttpTest, OtherSchemesRefusalSizeAndSilenceAreErrorsThatSayWhy)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a reply or a dropped request says nothing";
 }
 
+// libcurl takes no text of more than 8 MB. A form whose body it refused would go out as a GET without it.
+TEST_F(CurlHttpTest, ARequestThatLibcurlRefusesAnOptionOfIsNotSent)
+{
+    std::atomic<int> reached = 0;
+    server.Post("/form", [&](const Request&, Response&) { ++reached; });
+    server.Get("/form", [&](const Request&, Response&) { ++reached; });
+    serve();
+    const std::string huge(8'000'001, 'a');
+    struct Refusal {
+        HttpRequest request;
+        std::string option;
+    };
+    const Refusal refusals[] = {
+        {{base + "/form", HttpRequest::Method::FormPost, {{"a", huge}}}, "COPYPOSTFIELDS"},
+        {{base + "/form?" + huge}, "URL"},
+    };
+    for (const Refusal& refusal : refusals) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(fetch(http, refusal.request), "error") << refusal.option;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "mirrowen: the request to " + base + "/form failed: libcurl refused the option " + refusal.option +
+                      ": A libcurl function was given a bad argument\n");
+    }
+    EXPECT_EQ(reached, 0);
+}
+
 TEST_F(CurlHttpTest, NoConnectionIsReusedSoNoRequestIsSentTwice)
 {
     server.Get("/port", [](const Request& in, Response& out) { out.body = std::to_string(in.remote_port); });

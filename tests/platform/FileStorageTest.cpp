@@ -144,6 +144,22 @@ TEST(FileStorage, NamesStayInsideAndFilesSetAsideAreAllKept)
     EXPECT_EQ(storage.read("save.broken2"), "second");
 }
 
+TEST(FileStorage, ANameThatCannotBeLookedAtIsNoPlaceToSetAFileAside)
+{
+    const test::TempFolder temp;
+    FileStorage storage(temp.path());
+    fs::create_symlink("save.broken1", temp / "save.broken1"); // a loop, which cannot be looked through
+    ASSERT_TRUE(storage.write("save", "broken"));
+    ASSERT_TRUE(storage.setAside("save"));
+    EXPECT_TRUE(fs::is_symlink(temp / "save.broken1"));
+    EXPECT_EQ(storage.read("save.broken2"), "broken");
+
+    const std::string longest(255, 's'); // no name with ".brokenN" after it fits
+    std::ofstream(temp / longest) << "broken";
+    EXPECT_EQ(storage.setAside(longest).error(), std::errc::filename_too_long);
+    EXPECT_EQ(storage.read(longest), "broken");
+}
+
 TEST(FileStorage, RefusesAFolderInUseOrNotWritable)
 {
     const test::TempFolder temp;

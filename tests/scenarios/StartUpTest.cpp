@@ -5,15 +5,32 @@
 #include "support/AnotherRun.h"
 #include "support/Driver.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace mirrowen::test {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+
+constexpr std::string_view kCustnoFile = "com.qor.mirwo.custno";
+constexpr std::string_view kUserFile = "com.qor.mirwo.userdata";
+
+std::map<std::string, std::string> savesIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> saves;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (const auto name = entry.path().filename().string(); name.starts_with("com.qor.mirwo."))
+            saves[name] = readFile(entry.path()).value();
+    return saves;
+}
 
 TEST(StartUp, AFirstStartMakesAnAccountAndASecondOffersTouchToStart)
 {
@@ -58,6 +75,40 @@ TEST(StartUp, AnUnreachableServerEndsInAMessage)
     EXPECT_EQ(game.state().message, "network_err_exit");
     EXPECT_FALSE(game.state().cover);
     EXPECT_FALSE(game.find("newGameButton"));
+}
+
+// Going on as a device without an account would offer the server's save of this device, and its Continue would write
+// the server's older gold and feed over the device's own.
+TEST(StartUp, AnUnreadablePlayerNumberStopsTheStartAndEveryFileStays)
+{
+    const TempFolder data;
+    inAnotherRun([&] {
+        Driver game({.start = Start::Developed, .data = data.path()});
+        game.findWayOut();
+    });
+    const auto saves = savesIn(data.path());
+    ASSERT_TRUE(saves.contains(std::string(kCustnoFile)) && saves.contains(std::string(kUserFile)));
+
+    inAnotherRun(
+        [&] {
+            Driver game({.data = data.path()});
+            game.disk.unreadable.emplace(kCustnoFile);
+            game.wait(3);
+            EXPECT_EQ(game.state().message, "network_err_exit");
+            EXPECT_FALSE(game.state().cover);
+            EXPECT_THAT(game.requestFlags(), ElementsAre("verchk")) << "nothing is asked about the device";
+            EXPECT_FALSE(game.find("continueButton") || game.find("newGameButton") || game.find("touchPrompt"));
+            EXPECT_EQ(savesIn(data.path()), saves);
+        },
+        AllOf(HasSubstr(fmt::format("mirrowen: could not read {}: Input/output error\n", kCustnoFile)),
+              HasSubstr("mirrowen: the game cannot start without the player number")));
+    EXPECT_EQ(savesIn(data.path()), saves);
+
+    Driver game({.data = data.path()});
+    game.enterTown();
+    const auto saved = nlohmann::json::parse(saves.at(std::string(kUserFile)));
+    EXPECT_EQ(game.state().gold, saved.at("gold").get<std::int64_t>());
+    EXPECT_EQ(game.state().feed, saved.at("feed").get<std::int64_t>());
 }
 
 TEST(StartUp, AnOutdatedGameIsSentToTheStore)

@@ -55,6 +55,11 @@ bool LocalFile::exists() const
     return device().storage.exists(name_);
 }
 
+bool LocalFile::isUnread() const
+{
+    return device().storage.isUnread(name_);
+}
+
 void LocalFile::remove() const
 {
     if (const FileResult removed = device().storage.remove(name_); !removed)

@@ -29,6 +29,7 @@ public:
     void writeMain(nlohmann::json value) const;
 
     [[nodiscard]] bool exists() const;
+    [[nodiscard]] bool isUnread() const; // its last read failed, so that it is neither known nor absent
     void remove() const;
 
     // 0, false or empty for anything of another type. The numbers are cut to what a double holds exactly.

@@ -85,6 +85,11 @@ std::optional<std::string> SaveMgr::loadCustnoLocal()
     return std::nullopt;
 }
 
+bool SaveMgr::isCustnoUnread() const
+{
+    return kCustnoFile.isUnread();
+}
+
 void SaveMgr::saveCustnoLocal() const
 {
     if (custno_)

@@ -1,6 +1,7 @@
 // The player's identity, and the small local files that keep what only the device knows. It also saves and shares
 // screenshots. A failed write keeps the last file and is said on stderr; a file that cannot be understood is set aside
-// and counts as absent, and one that the disk cannot read counts as absent and stays, unwritten over.
+// and counts as absent, and one that the disk cannot read counts as absent and stays, unwritten over. The player
+// number's is the exception: an unreadable one is no absent account, and the start goes no further.
 #pragma once
 
 #include "game/gameManager/RankData.h"
@@ -46,6 +47,8 @@ public:
     void setResetFlag(bool flag) { resetFlag_ = flag; }
     std::optional<std::string> loadCustnoLocal();
     void saveCustnoLocal() const;
+    // The player number's file is there but its last read failed: whether the device has an account is not known.
+    bool isCustnoUnread() const;
 
     // The local wipe: removes the account's files, and has the managers forget what they cached of it.
     void resetAllLocal();

@@ -22,6 +22,10 @@
 #include "platform/Desktop.h"
 #include "platform/Device.h"
 
+#include <fmt/core.h>
+
+#include <cstdio>
+
 namespace mirrowen {
 
 using namespace net;
@@ -189,8 +193,17 @@ void ConnectMgr::applyVersion(const Reply& reply)
         return;
     }
     configureAdvertising(reply);
-    if (!SaveMgr::getInstance().loadCustnoLocal())
-        chkUserDataDB();
+    SaveMgr& saves = SaveMgr::getInstance();
+    if (saves.loadCustnoLocal())
+        return;
+    // A number that could not be read is not a device without an account: going on as one would offer the server's
+    // save of the device, whose Continue writes it over the device's own. Every file stays for the next start.
+    if (saves.isCustnoUnread()) {
+        fmt::print(stderr, "mirrowen: the game cannot start without the player number; every file is kept as it is\n");
+        kCannotStart();
+        return;
+    }
+    chkUserDataDB();
 }
 
 void ConnectMgr::chkUserDataDB()

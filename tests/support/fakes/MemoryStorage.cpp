@@ -62,7 +62,7 @@ FileResult MemoryStorage::setAside(std::string_view name)
     const auto file = path ? root_->files.find(*path) : root_->files.end();
     if (file == root_->files.end())
         return {};
-    root_->files[prefix_ + asideName(name)] = std::move(file->second);
+    root_->files[prefix_ + asideName(name).name] = std::move(file->second);
     root_->files.erase(*path);
     return {};
 }

@@ -7,6 +7,13 @@ RefusingStorage::RefusingStorage(std::unique_ptr<Storage> folder, const bool& re
 {
 }
 
+FileRead RefusingStorage::loadFile(std::string_view name) const
+{
+    if (unreadable.contains(name) && files_.exists(name))
+        return {.error = std::make_error_code(std::errc::io_error)};
+    return files_.load(name);
+}
+
 FileResult RefusingStorage::writeFile(std::string_view name, std::string_view bytes)
 {
     if (refusingAbove_)

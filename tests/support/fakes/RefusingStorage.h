@@ -1,8 +1,10 @@
 // Storage in front of another, whose writes a test can refuse, as a full disk refuses them, while what is there still
-// reads back.
+// reads back; and whose reads of some files it can fail, as a failing disk or a refused permission does.
 #pragma once
 
 #include "platform/Storage.h"
+
+#include <set>
 
 namespace mirrowen::test {
 
@@ -14,10 +16,11 @@ public:
     FileResult setAside(std::string_view name) override { return files_.setAside(name); }
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
 
-    bool refusing = false; // with no space left on the device; the subfolders follow
+    bool refusing = false;                         // with no space left on the device; the subfolders follow
+    std::set<std::string, std::less<>> unreadable; // names in this folder that are there, but whose reads fail
 
 protected:
-    FileRead loadFile(std::string_view name) const override { return files_.load(name); }
+    FileRead loadFile(std::string_view name) const override;
     FileResult writeFile(std::string_view name, std::string_view bytes) override;
     FileResult removeFile(std::string_view name) override { return files_.remove(name); }
 
