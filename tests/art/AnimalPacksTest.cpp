@@ -100,23 +100,27 @@ TEST_F(AnimalPacksTest, EveryLookHasItsMarksAndEyeStates)
 
 TEST_F(AnimalPacksTest, EveryTierLooksDifferent)
 {
-    forEachKind([](const AnimalKind& kind, const SkeletonFactory& factory) {
+    forEachKind([&](const AnimalKind& kind, const SkeletonFactory& factory) {
         const auto animal = factory.build(kind.code);
         const auto isBody = [](const BoneData& bone) { return bone.name.starts_with("body"); };
-        std::set<std::vector<const Frame*>> outfits;
+        std::set<std::string> looks; // a tier may be told by its eyes alone
         for (int skin = 0; skin < kSkinCount; ++skin) {
-            std::vector<const Frame*> outfit;
+            int dressed = 0;
             for (int number = 0; number < kBodyBoneCount; ++number) {
                 if (const Bone* bone = animal->findBone(fmt::format("body{}", number))) {
                     bone->childArmature()->stopAt(fmt::format("i{}", skin));
-                    outfit.push_back(bone->childArmature()->bone("root").picture());
+                    ++dressed;
                 }
             }
-            EXPECT_EQ(std::ssize(outfit), std::ranges::count_if(animal->data().bones, isBody));
-            outfits.insert(outfit);
+            EXPECT_EQ(dressed, std::ranges::count_if(animal->data().bones, isBody));
+            animal->childArmature("face").stopAt(fmt::format("e{}", skin));
+            const Bitmap look = engine.capture(*animal, {-120, -170, 240, 250}, 0.5);
+            looks.emplace(reinterpret_cast<const char*>(look.data()),
+                          sizeof(Bitmap::Pixel) * look.width() * look.height());
         }
-        EXPECT_EQ(outfits.size(), kSkinCount);
+        EXPECT_EQ(looks.size(), kSkinCount);
         if (kind.code == "AAW01") {
+            animal->childArmature("face").stopAt("e6");
             EXPECT_NE(animal->childArmature("face").bone("nose").picture(), nullptr);
         }
     });
