@@ -163,18 +163,27 @@ TEST(Boards, APlayerIsFoundVisitedAndLiked)
 
 class FindBoxIn : public testing::TestWithParam<std::string> {};
 
-// Japanese too: the box holds only digits.
+// Japanese too: the box holds only digits. Black while it is typed and after.
 TEST_P(FindBoxIn, ShowsTheTypedNumberAtFourteenPoints)
 {
     Driver game({.start = Start::Developed, .lang = GetParam()});
     game.click("likeButton");
     game.click("idBox");
     game.type("12345678");
+    const Node* input = game.find("textInput");
+    ASSERT_TRUE(input);
+    ASSERT_EQ(input->children().size(), 1u);
+    const auto& typing = dynamic_cast<const TextField&>(*input->children().front());
+    EXPECT_EQ(typing.shownText(), "12345678");
+    EXPECT_EQ(typing.style().color, kBlack);
+    EXPECT_EQ(typing.style().size, 14);
+
     game.press(input::Key::Enter);
     game.wait(0.1);
     const TextField& id = dynamic_cast<EditableText&>(*game.find("idBox")).label();
     EXPECT_EQ(id.shownText(), "12345678");
     EXPECT_EQ(id.shownSize(), 14);
+    EXPECT_EQ(id.style().color, kBlack);
     EXPECT_FALSE(id.overflows());
 }
 

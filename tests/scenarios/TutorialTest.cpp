@@ -1,4 +1,5 @@
 // The first-run tutorial, from a new account into a saved town, and the ways in which it can be disturbed.
+#include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "game/custom/TutorialSpots.h"
 #include "game/gameManager/AnimalData.h"
@@ -17,6 +18,11 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <typeinfo>
 
 namespace mirrowen::test {
 namespace {
@@ -71,8 +77,68 @@ std::vector<std::string> namesBeneath(Driver& game, Point at)
     return names;
 }
 
+// A button, or anything else that listens to touches and is narrower than the stage: the backdrops and backgrounds
+// that reach across it listen only to swallow touches or to let go of a choice.
+bool isControl(const Node& node)
+{
+    return dynamic_cast<const Button*>(&node) || (!node.touched.empty() && node.stageBounds().width < kStageWidth);
+}
+
+// Where from every side it would lie over another control, the pointer comes from the side where it only grazes
+// that one's edge, by a few units.
+struct Graze {
+    std::string_view step;
+    std::string_view control;
+};
+constexpr Graze kGrazes[]{
+    {"tuto_amgr_7", "helpButton"},
+    {"tuto_rabit_4", "helpButton"},
+    {"tuto_park_8", "townLevelButton"},
+};
+constexpr double kDeepestGraze = 4;
+
+// The controls other than the target that a finger would reach, with the tutorial out of the way, in that area, tried
+// at every unit: how far into the area each reaches.
+std::map<std::string, Rect> controlsWithin(Driver& game, const Rect& area, const Node& target)
+{
+    Node& layer = game.game().getCustomPopup<TutorialSp>();
+    layer.setTouchable(false);
+    std::map<std::string, Rect> found;
+    const auto rows = std::lround(area.height);
+    const auto columns = std::lround(area.width);
+    for (long row = 0; row < rows; ++row)
+        for (long column = 0; column < columns; ++column) {
+            const Rect spot{area.x + column, area.y + row, 1, 1};
+            const Node* control = game.engine.hitTest(spot.centre());
+            while (control && !isControl(*control))
+                control = control->parent();
+            if (!control || control == &target)
+                continue;
+            const std::string name = control->name().empty() ? typeid(*control).name() : control->name();
+            const auto [place, fresh] = found.try_emplace(name, spot);
+            if (!fresh)
+                place->second = place->second.united(spot);
+        }
+    layer.setTouchable(true);
+    return found;
+}
+
+void checkClearOfOtherControls(Driver& game, const Lesson& lesson, const Rect& swept, const Node& target)
+{
+    SCOPED_TRACE(
+        fmt::format("under the pointer's bounce ({}, {}, {} x {})", swept.x, swept.y, swept.width, swept.height));
+    for (const auto& [control, covered] : controlsWithin(game, swept, target)) {
+        const bool grazes = std::ranges::any_of(kGrazes, [&lesson, &name = control](const Graze& graze) {
+            return graze.step == lesson.step && graze.control == name;
+        });
+        EXPECT_TRUE(grazes && std::min(covered.width, covered.height) <= kDeepestGraze)
+            << fmt::format("{} at ({}, {}, {} x {})", control, covered.x, covered.y, covered.width, covered.height);
+    }
+}
+
 // Its tip comes down on the spot, where a tap is a tap on the control, and on the control's picture; no bounce takes
-// it off the stage.
+// it off the stage. Where it is turned to come in from the side, it lies over no other control at any moment of its
+// bounce, so that no one takes it to point at that one; at the steps of kGrazes it grazes one at most.
 void checkPointer(Driver& game, const Lesson& lesson, const Node& spot)
 {
     const Node* pointer = game.find("tutorialPointer");
@@ -83,18 +149,23 @@ void checkPointer(Driver& game, const Lesson& lesson, const Node& spot)
     const Point tip = pointer->localToStage({0, 0});
     SCOPED_TRACE(fmt::format("the tip at ({}, {})", tip.x, tip.y));
     EXPECT_TRUE(spot.stageBounds().contains(tip)) << "off the spot";
-    const Rect target = game.find(lesson.target)->stageBounds();
-    EXPECT_TRUE(target.contains(tip)) << fmt::format("off {} at ({}, {}, {} x {})", lesson.target, target.x, target.y,
-                                                     target.width, target.height);
-    constexpr int kGlances = 8; // a tenth of a second apart: a whole bounce
+    const Node* target = game.find(lesson.target);
+    const Rect targetBounds = target->stageBounds();
+    EXPECT_TRUE(targetBounds.contains(tip)) << fmt::format("off {} at ({}, {}, {} x {})", lesson.target, targetBounds.x,
+                                                           targetBounds.y, targetBounds.width, targetBounds.height);
+    constexpr int kGlances = 48; // a frame apart: a whole bounce
+    Rect swept = pointer->stageBounds();
     for (int glance = 0; glance < kGlances; ++glance) {
         const Rect bounds = pointer->stageBounds();
         const Rect stage = kStageRect.grown(kRoundingSlack);
         EXPECT_TRUE(bounds.x >= stage.x && bounds.y >= stage.y && bounds.right() <= stage.right() &&
                     bounds.bottom() <= stage.bottom())
             << fmt::format("the pointer at ({}, {}, {} x {})", bounds.x, bounds.y, bounds.width, bounds.height);
-        game.wait(0.1);
+        swept = swept.united(bounds);
+        game.waitFrames(1);
     }
+    if (pointer->rotation() != 0)
+        checkClearOfOtherControls(game, lesson, swept, *target);
 }
 
 void checkLesson(Driver& game, const Lesson& lesson)

@@ -32,11 +32,6 @@ void ArrowObj::destroy()
     picture_.cancelTweens();
 }
 
-double ArrowObj::reach() const
-{
-    return picture_.height() + kBounceHeight;
-}
-
 void ArrowObj::fall()
 {
     picture_.tween(kHalfCycle).y(0).ease(Ease::CubicIn).onComplete(*this, [this] { rise(); });

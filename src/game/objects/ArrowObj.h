@@ -12,9 +12,6 @@ public:
     void init(); // shows it and starts the bounce from the top
     void destroy();
 
-    // How far from its tip it reaches at the top of its bounce.
-    double reach() const;
-
 private:
     void fall();
     void rise();

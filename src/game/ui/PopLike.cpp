@@ -95,7 +95,7 @@ void PopLike::addFindBox()
         findPlayer();
     });
 
-    TextStyle idStyle = boldText(kIdSize, kInk, Anchor::Left);
+    TextStyle idStyle = boldText(kIdSize, kBlack, Anchor::Left); // not the brown of the popup's lettering
     idStyle.size = kIdSize;
     id_ = place<EditableText>({kId.x, kId.y}, Size{kId.width, kId.height}, idStyle, kIdLimits);
     id_->setName("idBox");

@@ -22,9 +22,16 @@ using namespace tutorial;
 
 namespace {
 
-// Turns of the pointer, which comes down from above unless its bounce would take it off the top of the stage.
-constexpr double kFromTheRight = std::numbers::pi / 2;
-constexpr double kFromTheLeft = -std::numbers::pi / 2;
+// How far the pointer is turned to come from that side.
+double turnFrom(From side)
+{
+    switch (side) {
+    case From::Above: return 0;
+    case From::Right: return std::numbers::pi / 2;
+    case From::Below: return std::numbers::pi;
+    }
+    return 0;
+}
 
 constexpr Rect kToolArea = Rect{spots::kCageToolCentre.x, spots::kCageToolCentre.y}.grown(spots::kCageToolHeight / 2);
 
@@ -134,7 +141,7 @@ void TutorialSp::await(const Spot& spot)
         btn_->onTriggered(waiting_, [this] { complete(); });
 
     if (spot.pointer)
-        pointAt(*spot.pointer);
+        pointAt(*spot.pointer, spot.from);
     if (spot.spotlight)
         spotlight_->shineOn([area = spot.area] { return area; });
     if (spot.chime)
@@ -168,7 +175,7 @@ void TutorialSp::await(const Drag& drag)
     const Ref<AnimalAni> animal = *drag.animal;
     animal->holdStill(true);
     animal->getBoxArrow()->init();
-    pointAt({kToolArea.centre().x, kToolArea.y});
+    pointAt({kToolArea.centre().x, kToolArea.y}, From::Above);
     spotlight_->shineOn([animal] { return surroundingsOf(*animal).united(kToolArea); });
     trail_->lead(kToolArea.centre(), [animal] { return middleOf(*animal); });
     qd_->onTouch(waiting_, [this, &drag](const TouchEvent& event) {
@@ -189,13 +196,9 @@ void TutorialSp::forwardDrag(const Drag& drag, const Touch& touch)
     drag.forward(touch);
 }
 
-void TutorialSp::pointAt(Point tip)
+void TutorialSp::pointAt(Point tip, From side)
 {
-    const double reach = arrow_->reach();
-    double rotation = 0;
-    if (tip.y < reach)
-        rotation = tip.x + reach <= kStageWidth ? kFromTheRight : kFromTheLeft;
-    arrow_->setRotation(rotation);
+    arrow_->setRotation(turnFrom(side));
     arrow_->setPosition(tip);
     arrow_->init();
 }

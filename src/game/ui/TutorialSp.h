@@ -42,7 +42,7 @@ private:
     void await(const tutorial::AnimalTouch& touch);
     void await(const tutorial::Drag& drag);
     void forwardDrag(const tutorial::Drag& drag, const Touch& touch);
-    void pointAt(Point tip);
+    void pointAt(Point tip, tutorial::From side);
     void complete();
     void stopWaiting();
 

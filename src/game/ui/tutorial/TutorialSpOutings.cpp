@@ -63,7 +63,8 @@ void TutorialSp::writePark()
         {.key = "tuto_park_6", .tip = Tip::Drop, .ask = AnyTouch{}, .sound = SOUND_CLICK, .next = kAtOnce},
         {.key = "tuto_park_7", .tip = Tip::Clear, .ask = Spot{.area = kTownLevelOk, .pointer = Point{160, 600}, .spotlight = false},
          .sound = SOUND_CLICK, .act = [this] { game_.getCustomPopup<PopTownUp>().hide(); }, .next = kAtOnce},
-        {.key = "tuto_park_8", .ask = Spot{kParkBack, Point{45, 90}}, .sound = SOUND_CLICK, .act = leavePark, .next = 2 * kBeat},
+        {.key = "tuto_park_8", .ask = Spot{.area = kParkBack, .pointer = Point{45, 90}, .from = From::Right},
+         .sound = SOUND_CLICK, .act = leavePark, .next = 2 * kBeat},
     });
     // clang-format on
 }
@@ -126,7 +127,8 @@ void TutorialSp::writeFarewell()
 
     // clang-format off
     chapter({
-        {.key = "tuto_townup_6", .ask = Spot{kBuildingBack, Point{45, 90}}, .sound = SOUND_CLICK, .act = handOver},
+        {.key = "tuto_townup_6", .ask = Spot{.area = kBuildingBack, .pointer = Point{45, 90}, .from = From::Below},
+         .sound = SOUND_CLICK, .act = handOver},
         {.key = "tuto_townup_7", .tip = Tip::Drop, .sound = SOUND_FEVER, .next = 1.0},
         {.key = "tuto_townup_8", .ask = AnyTouch{.withGuide = true},
          .endsTip = true, .sound = SOUND_CLICK, .act = leave, .next = Cue::None},

@@ -25,11 +25,21 @@ enum class Tip {
 // The step is done as soon as it begins.
 struct Nothing {};
 
+// The side from which the pointer comes down on its tip. Where coming from above would take it off the stage, it comes
+// from the side where through its whole bounce it lies over no other control, or where it grazes one least, so that
+// no one takes it to point at the control beside.
+enum class From {
+    Above,
+    Right,
+    Below,
+};
+
 // A tap on a control.
 struct Spot {
     Rect area;
     // Where the pointer's tip comes down, on the stage, and always on the area: a tap at the tip is a tap on the spot.
     std::optional<Point> pointer;
+    From from = From::Above;
     bool chime = true;
     bool spotlight = true; // not where there is something else to admire
     bool repeats = false;  // it stays, and acts at every tap
