@@ -153,6 +153,8 @@ TEST(FileStorage, ANameThatCannotBeLookedAtIsNoPlaceToSetAFileAside)
     ASSERT_TRUE(storage.setAside("save"));
     EXPECT_TRUE(fs::is_symlink(temp / "save.broken1"));
     EXPECT_EQ(storage.read("save.broken2"), "broken");
+    EXPECT_EQ(storage.setAside("save.broken1").error(), std::errc::too_many_symbolic_link_levels);
+    EXPECT_TRUE(fs::is_symlink(temp / "save.broken1")) << "nor is one moved that cannot be looked at";
 
     const std::string longest(255, 's'); // no name with ".brokenN" after it fits
     std::ofstream(temp / longest) << "broken";
