@@ -91,8 +91,9 @@ FileResult FileStorage::removeFile(std::string_view name)
 
 FileResult FileStorage::setAside(std::string_view name)
 {
-    if (!exists(name))
-        return {};
+    // A file that cannot be looked at may still be there, and is kept where it is.
+    if (const Look look = lookUp(name); !look.there)
+        return FileResult(look.error);
     const Aside aside = asideName(name);
     if (aside.error)
         return FileResult(aside.error);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -126,6 +127,33 @@ TEST(FileStorage, AWriteThatFailsHalfWayLeavesTheOldContent)
     EXPECT_FALSE(fs::exists(temp / "save.writing"));
 }
 
+// A folder that may be written in but not opened: the new entry cannot be flushed, yet the save is in place.
+TEST(FileStorage, AFolderThatCannotBeFlushedAfterTheRenameLeavesTheSaveWritten)
+{
+    const test::TempFolder temp;
+    const fs::path folder = temp / "data";
+    fs::create_directory(folder);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0) { // which opens any folder
+                constexpr uid_t kNobody = 65534;
+                const bool dropped = ::chown(temp.path().c_str(), kNobody, kNobody) == 0 &&
+                                     ::chown(folder.c_str(), kNobody, kNobody) == 0 &&
+                                     ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+                                     ::setresuid(kNobody, kNobody, kNobody) == 0;
+                if (!dropped)
+                    std::exit(2);
+            }
+            fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+            FileStorage storage(folder);
+            const bool written = static_cast<bool>(storage.write("save", "new"));
+            std::exit(written && storage.read("save") == "new" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        "^mirrowen: wrote .*/data/save, but could not flush its folder to the disk: Permission denied\n$");
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
 TEST(FileStorage, NamesStayInsideAndFilesSetAsideAreAllKept)
 {
     const test::TempFolder temp;
@@ -153,6 +181,8 @@ TEST(FileStorage, ANameThatCannotBeLookedAtIsNoPlaceToSetAFileAside)
     ASSERT_TRUE(storage.setAside("save"));
     EXPECT_TRUE(fs::is_symlink(temp / "save.broken1"));
     EXPECT_EQ(storage.read("save.broken2"), "broken");
+    EXPECT_EQ(storage.setAside("save.broken1").error(), std::errc::too_many_symbolic_link_levels);
+    EXPECT_TRUE(fs::is_symlink(temp / "save.broken1")) << "nor is one moved that cannot be looked at";
 
     const std::string longest(255, 's'); // no name with ".brokenN" after it fits
     std::ofstream(temp / longest) << "broken";

@@ -2,6 +2,7 @@
 #include "game/gameManager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/screens/Intro.h"
+#include "platform/Files.h"
 #include "support/AnotherRun.h"
 #include "support/Driver.h"
 
@@ -18,6 +19,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr std::string_view kCustnoFile = "com.qor.mirwo.custno";
@@ -86,8 +88,14 @@ TEST(StartUp, AnUnreadablePlayerNumberStopsTheStartAndEveryFileStays)
         Driver game({.start = Start::Developed, .data = data.path()});
         game.findWayOut();
     });
+    // The device has earned since the server last heard of it, so that only its own save gives these.
+    const fs::path userFile = data / kUserFile;
+    auto user = nlohmann::json::parse(readFile(userFile).value());
+    user["gold"] = user["gold"].get<std::int64_t>() + 3;
+    user["feed"] = user["feed"].get<std::int64_t>() - 6480;
+    ASSERT_TRUE(replaceFile(userFile, user.dump(), fs::perms::owner_read | fs::perms::owner_write));
     const auto saves = savesIn(data.path());
-    ASSERT_TRUE(saves.contains(std::string(kCustnoFile)) && saves.contains(std::string(kUserFile)));
+    ASSERT_TRUE(saves.contains(std::string(kCustnoFile)));
 
     inAnotherRun(
         [&] {
@@ -106,9 +114,9 @@ TEST(StartUp, AnUnreadablePlayerNumberStopsTheStartAndEveryFileStays)
 
     Driver game({.data = data.path()});
     game.enterTown();
-    const auto saved = nlohmann::json::parse(saves.at(std::string(kUserFile)));
-    EXPECT_EQ(game.state().gold, saved.at("gold").get<std::int64_t>());
-    EXPECT_EQ(game.state().feed, saved.at("feed").get<std::int64_t>());
+    EXPECT_THAT(game.requestFlags(), AllOf(Contains("gameinfo"), Not(Contains("chk_user_db"))));
+    EXPECT_EQ(game.state().gold, user.at("gold").get<std::int64_t>());
+    EXPECT_EQ(game.state().feed, user.at("feed").get<std::int64_t>());
 }
 
 TEST(StartUp, AnOutdatedGameIsSentToTheStore)
