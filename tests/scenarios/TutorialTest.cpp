@@ -10,6 +10,7 @@
 #include "game/gameManager/TownMgr.h"
 #include "game/ui/PopMsg.h"
 #include "game/ui/TutorialSp.h"
+#include "platform/Bitmap.h"
 #include "server/Tuning.h"
 #include "support/AnotherRun.h"
 #include "support/CageVisit.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <typeinfo>
 
 namespace mirrowen::test {
@@ -84,61 +86,50 @@ bool isControl(const Node& node)
     return dynamic_cast<const Button*>(&node) || (!node.touched.empty() && node.stageBounds().width < kStageWidth);
 }
 
-// Where from every side it would lie over another control, the pointer comes from the side where it only grazes
-// that one's edge, by a few units.
-struct Graze {
-    std::string_view step;
-    std::string_view control;
-};
-constexpr Graze kGrazes[]{
-    {"tuto_amgr_7", "helpButton"},
-    {"tuto_rabit_4", "helpButton"},
-    {"tuto_park_8", "townLevelButton"},
-};
-constexpr double kDeepestGraze = 4;
+// The points of the stage, half a unit apart, where the pointer draws anything at this moment of its bounce. Its
+// picture's clear margin does not count: only what can be seen can be taken to point at something.
+using DrawnPoints = std::set<std::pair<long, long>>;
+constexpr double kPointsPerUnit = 2;
 
-// The controls other than the target that a finger would reach, with the tutorial out of the way, in that area, tried
-// at every unit: how far into the area each reaches.
-std::map<std::string, Rect> controlsWithin(Driver& game, const Rect& area, const Node& target)
+void addDrawnPoints(Driver& game, const Node& pointer, DrawnPoints& drawn)
+{
+    const Rect area = pointer.localBounds();
+    const Bitmap picture = game.engine.capture(pointer, area, kPointsPerUnit);
+    for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column)
+            if (picture.at(column, row).a != 0) {
+                const Point at = pointer.localToStage(
+                    {area.x + (column + 0.5) / kPointsPerUnit, area.y + (row + 0.5) / kPointsPerUnit});
+                drawn.emplace(std::lround(at.x * kPointsPerUnit), std::lround(at.y * kPointsPerUnit));
+            }
+}
+
+// The controls other than the target that a finger would reach, with the tutorial out of the way, where the pointer
+// has drawn: what of each it has covered.
+std::map<std::string, Rect> controlsUnder(Driver& game, const DrawnPoints& drawn, const Node& target)
 {
     Node& layer = game.game().getCustomPopup<TutorialSp>();
     layer.setTouchable(false);
     std::map<std::string, Rect> found;
-    const auto rows = std::lround(area.height);
-    const auto columns = std::lround(area.width);
-    for (long row = 0; row < rows; ++row)
-        for (long column = 0; column < columns; ++column) {
-            const Rect spot{area.x + column, area.y + row, 1, 1};
-            const Node* control = game.engine.hitTest(spot.centre());
-            while (control && !isControl(*control))
-                control = control->parent();
-            if (!control || control == &target)
-                continue;
-            const std::string name = control->name().empty() ? typeid(*control).name() : control->name();
-            const auto [place, fresh] = found.try_emplace(name, spot);
-            if (!fresh)
-                place->second = place->second.united(spot);
-        }
+    for (const auto& [x, y] : drawn) {
+        const Rect spot{x / kPointsPerUnit, y / kPointsPerUnit, 1 / kPointsPerUnit, 1 / kPointsPerUnit};
+        const Node* control = game.engine.hitTest({spot.x, spot.y});
+        while (control && !isControl(*control))
+            control = control->parent();
+        if (!control || control == &target)
+            continue;
+        const std::string name = control->name().empty() ? typeid(*control).name() : control->name();
+        const auto [place, fresh] = found.try_emplace(name, spot);
+        if (!fresh)
+            place->second = place->second.united(spot);
+    }
     layer.setTouchable(true);
     return found;
 }
 
-void checkClearOfOtherControls(Driver& game, const Lesson& lesson, const Rect& swept, const Node& target)
-{
-    SCOPED_TRACE(
-        fmt::format("under the pointer's bounce ({}, {}, {} x {})", swept.x, swept.y, swept.width, swept.height));
-    for (const auto& [control, covered] : controlsWithin(game, swept, target)) {
-        const bool grazes = std::ranges::any_of(kGrazes, [&lesson, &name = control](const Graze& graze) {
-            return graze.step == lesson.step && graze.control == name;
-        });
-        EXPECT_TRUE(grazes && std::min(covered.width, covered.height) <= kDeepestGraze)
-            << fmt::format("{} at ({}, {}, {} x {})", control, covered.x, covered.y, covered.width, covered.height);
-    }
-}
-
 // Its tip comes down on the spot, where a tap is a tap on the control, and on the control's picture; no bounce takes
 // it off the stage. Where it is turned to come in from the side, it lies over no other control at any moment of its
-// bounce, so that no one takes it to point at that one; at the steps of kGrazes it grazes one at most.
+// bounce, so that no one takes it to point at that one.
 void checkPointer(Driver& game, const Lesson& lesson, const Node& spot)
 {
     const Node* pointer = game.find("tutorialPointer");
@@ -154,18 +145,20 @@ void checkPointer(Driver& game, const Lesson& lesson, const Node& spot)
     EXPECT_TRUE(targetBounds.contains(tip)) << fmt::format("off {} at ({}, {}, {} x {})", lesson.target, targetBounds.x,
                                                            targetBounds.y, targetBounds.width, targetBounds.height);
     constexpr int kGlances = 48; // a frame apart: a whole bounce
-    Rect swept = pointer->stageBounds();
+    DrawnPoints drawn;
     for (int glance = 0; glance < kGlances; ++glance) {
         const Rect bounds = pointer->stageBounds();
         const Rect stage = kStageRect.grown(kRoundingSlack);
         EXPECT_TRUE(bounds.x >= stage.x && bounds.y >= stage.y && bounds.right() <= stage.right() &&
                     bounds.bottom() <= stage.bottom())
             << fmt::format("the pointer at ({}, {}, {} x {})", bounds.x, bounds.y, bounds.width, bounds.height);
-        swept = swept.united(bounds);
+        if (pointer->rotation() != 0)
+            addDrawnPoints(game, *pointer, drawn);
         game.waitFrames(1);
     }
-    if (pointer->rotation() != 0)
-        checkClearOfOtherControls(game, lesson, swept, *target);
+    for (const auto& [control, covered] : controlsUnder(game, drawn, *target))
+        ADD_FAILURE() << fmt::format("the pointer lies over {} at ({}, {}, {} x {})", control, covered.x, covered.y,
+                                     covered.width, covered.height);
 }
 
 void checkLesson(Driver& game, const Lesson& lesson)

@@ -25,10 +25,12 @@ namespace {
 // How far the pointer is turned to come from that side.
 double turnFrom(From side)
 {
+    constexpr double kLean = 8 * std::numbers::pi / 180; // any further and its picture leaves the stage at the left
     switch (side) {
     case From::Above: return 0;
     case From::Right: return std::numbers::pi / 2;
     case From::Below: return std::numbers::pi;
+    case From::BelowLeft: return std::numbers::pi + kLean;
     }
     return 0;
 }

@@ -89,7 +89,7 @@ void TutorialSp::writeEvolution()
          .endsTip = true, .act = [&evolution] { evolution.actTuto1(); }, .next = Cue::Reveal},
         {.key = "tuto_farm_7", .tip = Tip::Drop, .ask = Spot{.area = kRevealOk, .pointer = Point{165, 597}, .spotlight = false},
          .endsTip = true, .act = [this] { game_.getCustomPopup<PopNewInfo>().hide(); }, .next = 0.5},
-        {.key = "tuto_farm_8", .ask = Spot{.area = kCageBack, .pointer = Point{45, 80}, .from = From::Below},
+        {.key = "tuto_farm_8", .ask = Spot{.area = kCageBack, .pointer = Point{45, 80}, .from = From::Right},
          .act = [this] { game_.changeScreen(ScreenKey::kFarm, ScreenKey::kTown); }, .next = Cue::Game},
     });
     // clang-format on

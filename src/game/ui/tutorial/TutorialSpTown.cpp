@@ -98,7 +98,7 @@ void TutorialSp::writeManagement()
         {.key = "tuto_amgr_5", .tip = Tip::Drop, .ask = AnyTouch{}, .sound = SOUND_CLICK, .next = kAtOnce},
         {.key = "tuto_amgr_6", .tip = Tip::Drop, .ask = AnyTouch{},
          .endsTip = true, .sound = SOUND_CLICK, .next = kAtOnce},
-        {.key = "tuto_amgr_7", .ask = Spot{.area = kManageBack, .pointer = Point{45, 80}, .from = From::Below}, .act = leaveList},
+        {.key = "tuto_amgr_7", .ask = Spot{.area = kManageBack, .pointer = Point{45, 80}, .from = From::BelowLeft}, .act = leaveList},
     });
     // clang-format on
 }
@@ -129,7 +129,7 @@ void TutorialSp::writeForestCage()
         {.key = "tuto_rabit_1", .tip = Tip::Drop, .ask = Spot{kBuildingCage, Point{45, 595}}, .act = openList},
         {.key = "tuto_rabit_2", .ask = Spot{kManageBox0, Point{55, 603}}, .act = [&manage] { manage.actTuto1(); }},
         {.key = "tuto_rabit_3", .ask = Spot{kManagePutIn, Point{425, 555}}, .endsTip = true, .act = [&manage] { manage.actTuto2(); }},
-        {.key = "tuto_rabit_4", .ask = Spot{.area = kManageBack, .pointer = Point{45, 80}, .from = From::Below}, .act = leaveList},
+        {.key = "tuto_rabit_4", .ask = Spot{.area = kManageBack, .pointer = Point{45, 80}, .from = From::BelowLeft}, .act = leaveList},
     });
     // clang-format on
 }

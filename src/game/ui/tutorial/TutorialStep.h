@@ -26,12 +26,13 @@ enum class Tip {
 struct Nothing {};
 
 // The side from which the pointer comes down on its tip. Where coming from above would take it off the stage, it comes
-// from the side where through its whole bounce it lies over no other control, or where it grazes one least, so that
-// no one takes it to point at the control beside.
+// from the side where through its whole bounce it lies over no other control, so that no one takes it to point at the
+// control beside.
 enum class From {
     Above,
     Right,
     Below,
+    BelowLeft, // turned from below just far enough that its head keeps clear of a control close on the right
 };
 
 // A tap on a control.
