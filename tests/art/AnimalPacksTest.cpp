@@ -162,5 +162,47 @@ TEST_F(AnimalPacksTest, EveryStillHasItsHeadWhereTheItemIsLaid)
     });
 }
 
+// A kind's front part (a horn) has a frame of its own for every still, which the game lays over the worn item. It must
+// be that still's own drawing, in place and in its colours when anchored the same way.
+TEST_F(AnimalPacksTest, WhatAStillLaysOverItsItemIsPartOfItInPlace)
+{
+    constexpr double kStandingLine = 15;
+    const Atlas shop(kAssets / "AtlasTexturePopupShopXml.xml");
+    std::set<std::string> overHat;
+    forEachKind([&](const AnimalKind& kind, const SkeletonFactory&) {
+        const int tiers = InGameConst::ANIMAL_MAX_LEVEL[kind.gradeNum] / 10;
+        int found = 0;
+        for (int tier = 0; tier < tiers; ++tier) {
+            const std::string name = fmt::format("overHat{}{:04}", kind.code, tier);
+            if (!shop.has(name))
+                continue;
+            ++found;
+            const Image still(shop.frame(fmt::format("{}{:04}", kind.code, tier)));
+            const Image over(shop.frame(name));
+            const Size inStill = still.frame().size, inOver = over.frame().size;
+            const Point shift{(inStill.width - inOver.width) / 2,
+                              (inStill.height - kStandingLine) - (inOver.height - kStandingLine)};
+            const Bitmap front = engine.capture(over, {0, 0, inOver.width, inOver.height}, 1);
+            const Bitmap under = engine.capture(still, {shift.x, shift.y, inOver.width, inOver.height}, 1);
+            const auto alike = [](Bitmap::Pixel a, Bitmap::Pixel b) {
+                return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40 && b.a > 200;
+            };
+            int drawn = 0, astray = 0;
+            for (std::size_t index = 0; index < std::size_t(front.width()) * front.height(); ++index) {
+                if (front.data()[index].a == 255) {
+                    ++drawn;
+                    astray += !alike(front.data()[index], under.data()[index]);
+                }
+            }
+            EXPECT_GT(drawn, 100) << name;
+            EXPECT_LT(astray, drawn / 50) << name;
+        }
+        EXPECT_TRUE(found == 0 || found == tiers) << found;
+        if (found > 0)
+            overHat.emplace(kind.code);
+    });
+    EXPECT_THAT(overHat, testing::ElementsAre("ASW01"));
+}
+
 } // namespace
 } // namespace mirrowen::test

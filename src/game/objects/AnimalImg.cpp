@@ -29,8 +29,9 @@ constexpr double kFastestBreath = 0.0013;
 
 AnimalImg::AnimalImg(ImgSize size)
     : sizeFactor_(size == SIZE_S ? kSmallFactor : 1), picture_(add<Image>()),
-      item_(add<Mark>(Assets::getPopupShop(), "animalEqp"))
+      item_(add<Mark>(Assets::getPopupShop(), "animalEqp")), overHat_(add<Image>())
 {
+    overHat_.setVisible(false);
     setVisible(false);
 }
 
@@ -49,7 +50,7 @@ void AnimalImg::init(const AnimalPtr& animal, Keeper keeper)
 void AnimalImg::initColl(std::string_view code, int stage)
 {
     showPicture(code, stage, kBigScale);
-    item_.hide();
+    setEqp(nullptr);
 }
 
 void AnimalImg::showPicture(std::string_view code, int tier, double scale)
@@ -63,6 +64,16 @@ void AnimalImg::showPicture(std::string_view code, int tier, double scale)
     picture_.refit();
     picture_.setPivot(frame.size.width / 2, frame.size.height - kStandingLine);
     picture_.setScale(scale);
+
+    const std::string overName = fmt::format("overHat{}", name);
+    hasOverHat_ = kind_ && atlas.has(overName);
+    if (hasOverHat_) {
+        const Frame& over = atlas.frame(overName);
+        overHat_.setFrame(over);
+        overHat_.refit();
+        overHat_.setPivot(over.size.width / 2, over.size.height - kStandingLine);
+        overHat_.setScale(scale);
+    }
     setVisible(true);
 }
 
@@ -70,9 +81,11 @@ void AnimalImg::setEqp(const ItemPtr& item)
 {
     if (!item || !kind_) {
         item_.hide();
+        overHat_.setVisible(false);
         return;
     }
     item_.showIfDrawn(item->itemcode - 1);
+    overHat_.setVisible(hasOverHat_ && item_.visible());
     item_.setPosition(kind_->thumeqp_pos_x * sizeFactor_, kind_->thumeqp_pos_y * sizeFactor_);
     item_.setScale(kind_->thumeqp_pos_s * sizeFactor_);
 }

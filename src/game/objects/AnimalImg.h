@@ -1,5 +1,6 @@
 // The still picture of an animal at its level's tier, wearing its item, standing on the origin.
 // It is hidden until it is given an animal. A kind or tier without a picture shows as a silhouette.
+// Where the atlas has a frame "overHat<code><tier>" (a horn), it is laid over the item, and only while one is worn.
 #pragma once
 
 #include "game/gameManager/Records.h"
@@ -32,6 +33,8 @@ private:
     double sizeFactor_;
     Image& picture_;
     Mark& item_;
+    Image& overHat_;
+    bool hasOverHat_ = false;
     const AnimalKind* kind_ = nullptr; // null while no kind's picture shows
     double breathStep_ = 0;            // negative while it breathes out
 };

@@ -80,6 +80,19 @@ TEST_F(Boxes, APictureWearsItsKeepersItemAndAnUnknownOneIsASilhouette)
     EXPECT_THAT(shown(picture), ElementsAre("blind0000"));
 }
 
+TEST_F(Boxes, AUnicornsHornLiesOverTheItemItWearsAndOnlyThen)
+{
+    AnimalImg picture(AnimalImg::SIZE_B);
+    picture.init(makeAnimal({.code = "ASW01", .lv = 11, .item_idx = 7}));
+    EXPECT_THAT(shown(picture), ElementsAre("ASW010001", "animalEqp0000", "overHatASW010001"));
+    picture.setEqp(nullptr);
+    EXPECT_THAT(shown(picture), ElementsAre("ASW010001"));
+    picture.initColl("ASW01", 5);
+    EXPECT_THAT(shown(picture), ElementsAre("ASW010005"));
+    picture.init(cat);
+    EXPECT_THAT(shown(picture), ElementsAre("ACH010001", "animalEqp0000"));
+}
+
 TEST_F(Boxes, BreathingTurnsAtBothEnds)
 {
     AnimalImg picture(AnimalImg::SIZE_S);

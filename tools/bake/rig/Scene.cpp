@@ -83,9 +83,10 @@ void Scene::addRig(const Shot& shot, const Inherited& outer)
         const BoneData& bone = skeleton.bones[index];
         const Inherited parent = bone.parent ? states[*bone.parent] : outer;
         const bool hidden = pose[index].picture == BonePose::kHidden || shot.hiddenBones.contains(bone.name);
+        const bool drawn = shot.onlyBone.empty() || bone.name == shot.onlyBone || (bone.parent && parent.drawn);
         states.push_back({parent.placement * localPlace(skeleton, index, pose[index]),
-                          hidden ? 0 : parent.alpha * pose[index].alpha, parent.additive || bone.additive});
-        if (states.back().alpha > 0 && !isCollapsed(states.back().placement))
+                          hidden ? 0 : parent.alpha * pose[index].alpha, parent.additive || bone.additive, drawn});
+        if (drawn && states.back().alpha > 0 && !isCollapsed(states.back().placement))
             addBone(shot, bone, pose[index].picture, states.back());
     }
 }

@@ -15,6 +15,7 @@ struct Shot {
     std::map<std::string, std::string> childPoses; // these three go by the names of the rig's own bones
     std::map<std::string, std::string> attachments;
     std::set<std::string> hiddenBones;
+    std::string onlyBone; // if given, only it and what it holds are drawn
 
     Pose pose() const;
 
@@ -39,6 +40,7 @@ private:
         Matrix placement;
         double alpha = 1;
         bool additive = false;
+        bool drawn = true;
     };
 
     void addRig(const Shot& shot, const Inherited& outer);

@@ -33,6 +33,11 @@ constexpr int kStripTier = 3; // dressed, but with its limbs still easy to follo
 
 constexpr const char* kEyeStates[] = {"e1", "good", "sleep", "bad", "ang", "eat"};
 
+// What a kind draws in this bone lies over the hat. A still that has it gets a second frame of that alone, named by
+// this prefix, the code and the tier, which the game lays over the hat it puts on the still.
+constexpr const char* kOverHatBone = "front";
+constexpr const char* kOverHatPrefix = "overHat";
+
 Point itemCorner(const AnimalKind& kind)
 {
     return {static_cast<double>(kind.eqp_pos_x), static_cast<double>(kind.eqp_pos_y)};
@@ -48,6 +53,26 @@ Point seatOnStill(const AnimalKind& kind)
 {
     const Point middle{static_cast<double>(kind.thumeqp_pos_x), static_cast<double>(kind.thumeqp_pos_y)};
     return (middle + (kHeadwearSeat - kHeadwearMiddle) * kind.thumeqp_pos_s) * (1 / kStillZoom);
+}
+
+bool drawsIn(const SkeletonData& skeleton, std::string_view name)
+{
+    std::vector<bool> inside(skeleton.bones.size());
+    for (std::size_t index = 0; index < skeleton.bones.size(); ++index) {
+        const BoneData& bone = skeleton.bones[index];
+        inside[index] = bone.name == name || (bone.parent && inside[*bone.parent]);
+        if (inside[index] && (!bone.childSkeleton.empty() ||
+                              std::ranges::any_of(bone.pictures, [](const auto& picture) { return !picture.empty(); })))
+            return true;
+    }
+    return false;
+}
+
+Shot overHat(const Shot& shot)
+{
+    Shot front = shot;
+    front.onlyBone = kOverHatBone;
+    return front;
 }
 
 Matrix scaledAt(Point position, double scale)
@@ -124,6 +149,12 @@ std::vector<Frame> Species::stills() const
         Scene scene(pack_);
         scene.add(still, stillPlacement(still));
         frames.push_back({fmt::format("{}{:04}", code(), tier), "animals", location_, kStillBox, scene.markup()});
+        if (drawsIn(still.rig->skeleton, kOverHatBone)) {
+            Scene front(pack_);
+            front.add(overHat(still), stillPlacement(still));
+            frames.push_back({fmt::format("{}{}{:04}", kOverHatPrefix, code(), tier), "animals", location_, kStillBox,
+                              front.markup()});
+        }
     }
     return frames;
 }
@@ -199,6 +230,8 @@ std::vector<Frame> Species::wearing(const Frame& headwear, const std::string& gr
         const Shot still = shot(tier, "still");
         scene.add(still, stillPlacement(still));
         scene.add(worn(scene, seatOnStill(*kind_), kind_->thumeqp_pos_s / kStillZoom));
+        if (drawsIn(still.rig->skeleton, kOverHatBone))
+            scene.add(overHat(still), stillPlacement(still));
         frames.push_back(picture(scene, fmt::format("still {}", tier), group));
     }
     return frames;

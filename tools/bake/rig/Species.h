@@ -19,7 +19,8 @@ public:
     std::string code() const;
     const RigPack& pack() const { return pack_; }
 
-    // One for each tier that the kind's grade can reach; the first is the baby. See fitStill().
+    // One for each tier that the kind's grade can reach; the first is the baby. See fitStill(). A kind with a front
+    // part also has, after each, a frame of that part alone, in the same box, for the game to lay over the hat.
     std::vector<Frame> stills() const;
 
     // The markup for an <animal>, which chooses the tier, moment and eyes; its children are the headwear.
