@@ -182,6 +182,31 @@ TEST_F(ArtBakeTest, LetteringShrinksToItsWidthInEveryLanguage)
     }
 }
 
+TEST_F(ArtBakeTest, AnAnimalInADrawingStandsWhereTheDrawingPutsItWhateverItsShiftInTheCage)
+{
+    for (const char* folder : {"shared", "animals"})
+        fs::copy(fs::path(MIRROWEN_ART_DIR) / folder, art_ / folder, fs::copy_options::recursive);
+    source("a/x.svg", R"(<frame name="pet" w="240" h="250" origin="120 170" density="1">
+        <animal kind="AAH02" tier="1"/></frame><frame name="pup" w="240" h="250" origin="120 170" density="1">
+        <animal kind="AAH02" tier="0"/></frame>)");
+    const auto placeOf = [&](const char* name) {
+        const auto node = frame(name);
+        return std::string(node.attribute("offsetX").value()) + " " + node.attribute("offsetY").value() + " " +
+               node.attribute("width").value();
+    };
+    const fs::path kind = art_ / "animals/kinds/AAH02.svg";
+    std::string text = readFile(kind);
+    const auto value = text.find("shiftX=\"") + 8;
+    ASSERT_GT(value, 8);
+    bake({"A"});
+    const auto shifted = std::pair(placeOf("pet0000"), placeOf("pup0000"));
+
+    text.replace(value, text.find('"', value) - value, "0");
+    writeFile(kind, text);
+    bake({"A"});
+    EXPECT_EQ(shifted, std::pair(placeOf("pet0000"), placeOf("pup0000")));
+}
+
 TEST_F(ArtBakeTest, BlamesTheFileAndLine)
 {
     source("shared/s.svg",

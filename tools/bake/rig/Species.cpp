@@ -100,8 +100,13 @@ Species::Species(const SourceFile& file)
     const Element root(file);
     if (!kind_)
         root.fail("the catalogue has no kind of this file's name");
-    for (const bool baby : {false, true})
-        readRigs(root.with(variablesOf(*kind_, baby)), pack_);
+    for (const bool baby : {false, true}) {
+        const Element bound = root.with(variablesOf(*kind_, baby));
+        readRigs(bound, pack_);
+        for (const auto& child : bound.children())
+            if (child.tag() == "animal")
+                cageShift_[baby ? 1 : 0] = child.number("shiftX", 0);
+    }
     if (!pack_.find(code()) || !pack_.find(code() + "_M"))
         root.fail("a kind's file must use one of the animal rigs");
 }
@@ -161,7 +166,8 @@ std::vector<Frame> Species::stills() const
 
 std::string Species::posed(const Element& use) const
 {
-    Shot moment = shot(static_cast<int>(use.number("tier", 1)), use.text("play", "d"));
+    const int tier = static_cast<int>(use.number("tier", 1));
+    Shot moment = shot(tier, use.text("play", "d"));
     moment.time = use.number("at", 0);
     if (!moment.rig->skeleton.findAnimation(moment.animation))
         use.fail("the animals have no such animation");
@@ -171,7 +177,8 @@ std::string Species::posed(const Element& use) const
     Scene scene(pack_);
     const Frame headwear{.name = "worn", .markup = drawChildren(use)};
     moment.attachments["item"] = scene.use(headwear, scaledAt(seatOnBone(*kind_), kind_->con_scale));
-    scene.add(moment);
+    // A kind's shiftX centres it in the cage; a drawing that stands it somewhere places it itself.
+    scene.add(moment, scaledAt({-cageShift_[tier == 0 ? 1 : 0], 0}, 1));
     return scene.markup();
 }
 

@@ -42,6 +42,7 @@ private:
     const AnimalKind* kind_;
     std::string location_;
     RigPack pack_;
+    double cageShift_[2] = {0, 0}; // the kind's shiftX, grown and baby
 };
 
 // Narrows a still's frame to its ink, keeping the middle and the standing line where the game anchors it.
