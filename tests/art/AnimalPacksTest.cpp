@@ -192,7 +192,8 @@ constexpr std::array kRimExceptions{
     RimException{"ACL03", "book", "the plate on the dinosaur's crown, where the hat is laid", .5},
     RimException{"ASH02", "card", "the bed of rice is wider than the card, and the fins stick out beside it", 15},
     RimException{"ASH02", "book", "the fins, which would vanish behind the body if they folded in", 8.5},
-    RimException{"ASS01", "card", "the slime's round body", 1.5},
+    RimException{"ASS01", "card", "the slime's round body, and beside it the great wings, which folded in would hide",
+                 3},
 };
 
 // How far a point lies outside a rounded rectangle, negative inside.
