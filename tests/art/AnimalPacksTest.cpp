@@ -247,8 +247,8 @@ TEST_F(AnimalPacksTest, EveryStillStaysInsideTheRimsOfTheBoxesThatFrameIt)
                     engine.capture(picture, {0, 0, still.size.width, still.size.height}, kPixelsPerUnit);
                 const Overshoot found = overshoot(pixels, kPixelsPerUnit, box);
                 EXPECT_LE(found.beyond, allowed)
-                    << fmt::format("{} reaches past the {}'s rim by {:.1f} at ({}, {})", still.name, box.name,
-                                   found.beyond, found.at.x, found.at.y);
+                    << fmt::format("{} reaches {:.1f} past the margin inside the {}'s rim, at ({}, {})", still.name,
+                                   found.beyond, box.name, found.at.x, found.at.y);
                 most = std::max(most, found.beyond);
             }
             if (allowed > 0) { // an exception that is no longer needed goes from the list
