@@ -204,5 +204,101 @@ TEST_F(AnimalPacksTest, WhatAStillLaysOverItsItemIsPartOfItInPlace)
     EXPECT_THAT(overHat, testing::ElementsAre("ASW01"));
 }
 
+// A box that a still is shown in, centred on the origin, as the game lays it: the picture's feet on the standing
+// line, at the picture's zoom, and the inner edge of the rim that art/popup-shop/boxes.svg draws round it. Nothing
+// clips the picture to it.
+struct StillBox {
+    std::string_view name;
+    double standingLine;
+    double zoom;
+    Rect inside;
+    double corner;
+};
+
+// The list box, which is also the cage's card: a niche of 86 at (2, 2) in 90, with a rim of 4.5 (ListBox, AnimalImg).
+constexpr StillBox kCard{"card", 30, 1.12 * 0.7 * 0.88, {-38.5, -38.5, 77, 75}, 12.5};
+// A leaf of the collection book: a niche of 148 x 132 with a rim of 5.5 (ItemBoxB::TYPE_COLLECT, AnimalImg).
+constexpr StillBox kBook{"book", 40, 1.12, {-68.5, -60.5, 137, 119}, 14.5};
+constexpr double kRimMargin = 1.5; // of the box's own units, left clear inside its rim
+
+// What cannot be brought inside without spoiling the drawing: the most that any tier reaches past, in still units.
+struct RimException {
+    std::string_view code, box, why;
+    double allowed;
+};
+constexpr std::array kRimExceptions{
+    RimException{"AAS01", "card", "the seal lies at full length, and its body is longer than the card is wide", 9},
+    RimException{"AAS01", "book", "the same body, by a little", 2.5},
+    RimException{"ABS01", "book", "the penguin's round head rises to the top where the hat is laid on its crown", 2},
+    RimException{"ACL01", "card", "the cat's whiskers and cheek tufts are its head's own outline", 4},
+    RimException{"ACL03", "book", "the plate on the dinosaur's crown, where the hat is laid", .5},
+    RimException{"ASH02", "card", "the bed of rice is wider than the card, and the fins stick out beside it", 15},
+    RimException{"ASH02", "book", "the fins, which would vanish behind the body if they folded in", 8.5},
+    RimException{"ASS01", "card", "the slime's round body, and beside it the great wings, which folded in would hide",
+                 3},
+};
+
+// How far a point lies outside a rounded rectangle, negative inside.
+double outside(Point at, const Rect& rect, double corner)
+{
+    const double halfWidth = rect.width / 2 - corner, halfHeight = rect.height / 2 - corner;
+    const double dx = std::abs(at.x - rect.x - rect.width / 2) - halfWidth;
+    const double dy = std::abs(at.y - rect.y - rect.height / 2) - halfHeight;
+    return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - corner;
+}
+
+struct Overshoot {
+    double beyond = 0; // in the still's own units
+    Point at;          // from the feet, in the still's own units
+};
+
+// How far a still's ink reaches past the margin inside the box's rim, above its feet: beneath them lies the ground.
+Overshoot overshoot(const Bitmap& still, double pixelsPerUnit, const StillBox& box)
+{
+    constexpr double kStandingLine = 15;
+    constexpr int kInk = 128; // a glow's fading rim counts for nothing
+    const Point feet{still.width() / pixelsPerUnit / 2, still.height() / pixelsPerUnit - kStandingLine};
+    Overshoot worst;
+    for (int y = 0; y < still.height(); ++y) {
+        for (int x = 0; x < still.width(); ++x) {
+            const Point at = Point{(x + .5) / pixelsPerUnit, (y + .5) / pixelsPerUnit} - feet;
+            if (still.at(x, y).a < kInk || at.y > 0)
+                continue;
+            const Point inBox{at.x * box.zoom, box.standingLine + at.y * box.zoom};
+            const double beyond = (outside(inBox, box.inside, box.corner) + kRimMargin) / box.zoom;
+            if (beyond > worst.beyond)
+                worst = {beyond, at};
+        }
+    }
+    return worst;
+}
+
+TEST_F(AnimalPacksTest, EveryStillStaysInsideTheRimsOfTheBoxesThatFrameIt)
+{
+    constexpr double kPixelsPerUnit = 2;
+    const Atlas shop(kAssets / "AtlasTexturePopupShopXml.xml");
+    forEachKind([&](const AnimalKind& kind, const SkeletonFactory&) {
+        for (const StillBox& box : {kCard, kBook}) {
+            const auto exception = std::ranges::find_if(
+                kRimExceptions, [&](const RimException& e) { return e.code == kind.code && e.box == box.name; });
+            const double allowed = exception == kRimExceptions.end() ? 0 : exception->allowed;
+            double most = 0;
+            for (const Frame& still : shop.frames(kind.code)) {
+                const Image picture(still);
+                const Bitmap pixels =
+                    engine.capture(picture, {0, 0, still.size.width, still.size.height}, kPixelsPerUnit);
+                const Overshoot found = overshoot(pixels, kPixelsPerUnit, box);
+                EXPECT_LE(found.beyond, allowed)
+                    << fmt::format("{} reaches {:.1f} past the margin inside the {}'s rim, at ({}, {})", still.name,
+                                   found.beyond, box.name, found.at.x, found.at.y);
+                most = std::max(most, found.beyond);
+            }
+            if (allowed > 0) { // an exception that is no longer needed goes from the list
+                EXPECT_GT(most, allowed - 1) << box.name << ": " << exception->why;
+            }
+        }
+    });
+}
+
 } // namespace
 } // namespace mirrowen::test
