@@ -167,6 +167,8 @@ TEST_F(AnimalPacksTest, EveryStillHasItsHeadWhereTheItemIsLaid)
 TEST_F(AnimalPacksTest, WhatAStillLaysOverItsItemIsPartOfItInPlace)
 {
     constexpr double kStandingLine = 15;
+    constexpr double kPixelsPerUnit =
+        3; // twice the atlas's density: both pictures and the shift between them fall on whole pixels
     const Atlas shop(kAssets / "AtlasTexturePopupShopXml.xml");
     std::set<std::string> overHat;
     forEachKind([&](const AnimalKind& kind, const SkeletonFactory&) {
@@ -182,8 +184,8 @@ TEST_F(AnimalPacksTest, WhatAStillLaysOverItsItemIsPartOfItInPlace)
             const Size inStill = still.frame().size, inOver = over.frame().size;
             const Point shift{(inStill.width - inOver.width) / 2,
                               (inStill.height - kStandingLine) - (inOver.height - kStandingLine)};
-            const Bitmap front = engine.capture(over, {0, 0, inOver.width, inOver.height}, 1);
-            const Bitmap under = engine.capture(still, {shift.x, shift.y, inOver.width, inOver.height}, 1);
+            const Bitmap front = engine.capture(over, {0, 0, inOver.width, inOver.height}, kPixelsPerUnit);
+            const Bitmap under = engine.capture(still, {shift.x, shift.y, inOver.width, inOver.height}, kPixelsPerUnit);
             const auto alike = [](Bitmap::Pixel a, Bitmap::Pixel b) {
                 return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40 && b.a > 200;
             };

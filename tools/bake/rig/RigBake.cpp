@@ -77,7 +77,13 @@ std::vector<Sprite> RigBake::stills(const std::string& kindFolder) const
     for (const auto& species : readKinds(kindFolder))
         append(frames, species.stills());
     auto sprites = rasterise(std::move(frames), cache_);
-    std::ranges::for_each(sprites, fitStill);
+    StillTrim trim;
+    for (Sprite& sprite : sprites) {
+        if (sprite.frame.name.starts_with(kOverHatPrefix))
+            trimStill(sprite, trim); // the still that it lies over comes just before it
+        else
+            trim = fitStill(sprite);
+    }
     return sprites;
 }
 

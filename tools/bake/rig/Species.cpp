@@ -36,7 +36,6 @@ constexpr const char* kEyeStates[] = {"e1", "good", "sleep", "bad", "ang", "eat"
 // What a kind draws in this bone lies over the hat. A still that has it gets a second frame of that alone, named by
 // this prefix, the code and the tier, which the game lays over the hat it puts on the still.
 constexpr const char* kOverHatBone = "front";
-constexpr const char* kOverHatPrefix = "overHat";
 
 Point itemCorner(const AnimalKind& kind)
 {
@@ -251,15 +250,23 @@ std::vector<Frame> Species::filmStrips() const
     return strips;
 }
 
-void fitStill(Sprite& still)
+StillTrim fitStill(Sprite& still)
+{
+    const FrameBox& box = still.frame.box;
+    const PixelRect& ink = still.ink;
+    const StillTrim trim{std::floor(std::min(ink.x, box.pixelWidth() - ink.x - ink.width) / box.density),
+                         std::floor(ink.y / box.density)};
+    trimStill(still, trim);
+    return trim;
+}
+
+void trimStill(Sprite& still, StillTrim trim)
 {
     FrameBox& box = still.frame.box;
-    PixelRect& ink = still.ink;
-    const double side = std::floor(std::min(ink.x, box.pixelWidth() - ink.x - ink.width) / box.density);
-    const double top = std::floor(ink.y / box.density);
-    box = {box.width - 2 * side, box.height - top, box.pivotX - side, box.pivotY - top, box.density};
-    ink.x -= static_cast<int>(side * box.density);
-    ink.y -= static_cast<int>(top * box.density);
+    box = {box.width - 2 * trim.side, box.height - trim.top, box.pivotX - trim.side, box.pivotY - trim.top,
+           box.density};
+    still.ink.x -= static_cast<int>(trim.side * box.density);
+    still.ink.y -= static_cast<int>(trim.top * box.density);
 }
 
 } // namespace mirrowen::bake

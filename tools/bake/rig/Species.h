@@ -5,6 +5,8 @@
 #include "bake/rig/Scene.h"
 #include "bake/source/Element.h"
 
+#include <string_view>
+
 namespace mirrowen {
 struct AnimalKind;
 }
@@ -45,7 +47,17 @@ private:
     double cageShift_[2] = {0, 0}; // the kind's shiftX, grown and baby
 };
 
+// The first letters of the frame of a still's front part, which the game lays over the hat.
+inline constexpr std::string_view kOverHatPrefix = "overHat";
+
+// What fitStill() takes off a still's box: as much on either side, and at the top, in whole units.
+struct StillTrim {
+    double side = 0;
+    double top = 0;
+};
 // Narrows a still's frame to its ink, keeping the middle and the standing line where the game anchors it.
-void fitStill(Sprite& still);
+StillTrim fitStill(Sprite& still);
+// Takes that much off: a frame laid over a still is trimmed as its still, so that the two stay in register.
+void trimStill(Sprite& still, StillTrim trim);
 
 } // namespace mirrowen::bake
