@@ -233,7 +233,6 @@ constexpr std::array kRimExceptions{
     RimException{"AAS01", "book", "the same body, by a little", 2.5},
     RimException{"ABS01", "book", "the penguin's round head rises to the top where the hat is laid on its crown", 2},
     RimException{"ACL01", "card", "the cat's whiskers and cheek tufts are its head's own outline", 4},
-    RimException{"ACL03", "book", "the plate on the dinosaur's crown, where the hat is laid", .5},
     RimException{"ASH02", "card", "the bed of rice is wider than the card, and the fins stick out beside it", 15},
     RimException{"ASH02", "book", "the fins, which would vanish behind the body if they folded in", 8.5},
     RimException{"ASS01", "card", "the slime's round body, and beside it the great wings, which folded in would hide",
