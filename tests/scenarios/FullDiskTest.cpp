@@ -5,6 +5,7 @@
 #include "game/gameManager/TownMgr.h"
 #include "support/AnotherRun.h"
 #include "support/CageVisit.h"
+#include "support/SavedFiles.h"
 #include "support/TownPlay.h"
 
 #include <gmock/gmock.h>
@@ -19,15 +20,6 @@ using testing::HasSubstr;
 
 constexpr std::string_view kUserFile = "com.qor.mirwo.userdata";
 constexpr std::string_view kAnimalFile = "com.qor.mirwo.animal";
-
-std::map<std::string, std::string> savesIn(const fs::path& folder)
-{
-    std::map<std::string, std::string> saves;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (const auto name = entry.path().filename().string(); name.starts_with("com.qor.mirwo."))
-            saves[name] = readFile(entry.path()).value();
-    return saves;
-}
 
 void feedOnce(Driver& game)
 {

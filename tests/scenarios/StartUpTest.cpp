@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "support/AnotherRun.h"
 #include "support/Driver.h"
+#include "support/SavedFiles.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -24,15 +25,6 @@ using testing::StartsWith;
 
 constexpr std::string_view kCustnoFile = "com.qor.mirwo.custno";
 constexpr std::string_view kUserFile = "com.qor.mirwo.userdata";
-
-std::map<std::string, std::string> savesIn(const fs::path& folder)
-{
-    std::map<std::string, std::string> saves;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (const auto name = entry.path().filename().string(); name.starts_with("com.qor.mirwo."))
-            saves[name] = readFile(entry.path()).value();
-    return saves;
-}
 
 TEST(StartUp, AFirstStartMakesAnAccountAndASecondOffersTouchToStart)
 {
