@@ -10,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace mirrowen::test {
 namespace {
@@ -98,12 +100,44 @@ TEST_F(AnimalPacksTest, EveryLookHasItsMarksAndEyeStates)
     });
 }
 
+// How much of what changes between two pictures of one size lies in patches that can be seen: pixels that differ by
+// more than a sixth in a channel, weighed by their opacity, and whose eight neighbours differ too. A rim traced round
+// a wing, or eyes that turn to stars, leave next to nothing; a new coat, cape or pair of wings leaves many times more.
+int solidChange(const Bitmap& a, const Bitmap& b)
+{
+    constexpr int kSeen = 255 * 255 / 6;
+    const int width = a.width(), height = a.height();
+    std::vector<char> differs(std::size_t(width) * height);
+    for (std::size_t index = 0; index < differs.size(); ++index) {
+        const Bitmap::Pixel p = a.data()[index], q = b.data()[index];
+        const auto apart = [&](int from, int to) { return std::abs(from * p.a - to * q.a); };
+        differs[index] =
+            std::max({apart(p.r, q.r), apart(p.g, q.g), apart(p.b, q.b), std::abs(p.a - q.a) * 255}) > kSeen;
+    }
+    int solid = 0;
+    for (int y = 1; y + 1 < height; ++y) {
+        for (int x = 1; x + 1 < width; ++x) {
+            bool all = true;
+            for (int dy = -1; dy <= 1 && all; ++dy)
+                for (int dx = -1; dx <= 1 && all; ++dx)
+                    all = differs[std::size_t(y + dy) * width + x + dx] != 0;
+            solid += all;
+        }
+    }
+    return solid;
+}
+
 TEST_F(AnimalPacksTest, EveryTierLooksDifferent)
 {
+    // In the cage an animal stands at about its own size, a pixel to a unit. What each tier that the game shows of a
+    // grown animal adds over the one before must come to this many square units there.
+    constexpr double kCageScale = 1;
+    constexpr int kLeastAdded = 50;
     forEachKind([&](const AnimalKind& kind, const SkeletonFactory& factory) {
         const auto animal = factory.build(kind.code);
         const auto isBody = [](const BoneData& bone) { return bone.name.starts_with("body"); };
         std::set<std::string> looks; // a tier may be told by its eyes alone
+        std::vector<Bitmap> inCage;
         for (int skin = 0; skin < kSkinCount; ++skin) {
             int dressed = 0;
             for (int number = 0; number < kBodyBoneCount; ++number) {
@@ -117,8 +151,15 @@ TEST_F(AnimalPacksTest, EveryTierLooksDifferent)
             const Bitmap look = engine.capture(*animal, {-120, -170, 240, 250}, 0.5);
             looks.emplace(reinterpret_cast<const char*>(look.data()),
                           sizeof(Bitmap::Pixel) * look.width() * look.height());
+            inCage.push_back(engine.capture(*animal, {-120, -170, 240, 250}, kCageScale));
         }
         EXPECT_EQ(looks.size(), kSkinCount);
+        // Tier 0 is the baby, which has a body of its own; tier 1 is the first of the grown look.
+        const int tiers = InGameConst::ANIMAL_MAX_LEVEL[kind.gradeNum] / 10;
+        for (int tier = 2; tier < tiers; ++tier) {
+            EXPECT_GE(solidChange(inCage[tier - 1], inCage[tier]), kLeastAdded)
+                << "tier " << tier << " adds too little over tier " << tier - 1 << " to be seen in the cage";
+        }
         if (kind.code == "AAW01") {
             animal->childArmature("face").stopAt("e6");
             EXPECT_NE(animal->childArmature("face").bone("nose").picture(), nullptr);
