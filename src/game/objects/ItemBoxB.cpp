@@ -110,6 +110,8 @@ void ItemBoxB::initItem(const ItemPtr& item)
 void ItemBoxB::initCollAnimal(Stage state, std::string_view code, int stage, int gradeNum)
 {
     clear();
+    // Past a kind's last stage the leaf holds nothing at all, not even the little stage a picture stands on.
+    background_->setFrame(Assets::getPopupShop().frame(state == Stage::None ? "collBoxEmpty0000" : "collBoxjBg0000"));
     if (state == Stage::Reached) {
         animal_->initColl(code, stage);
         grade_->show(gradeNum);
