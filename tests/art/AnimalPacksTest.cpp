@@ -262,6 +262,10 @@ struct StillBox {
 constexpr StillBox kCard{"card", 30, 1.12 * 0.7 * 0.88, {-38.5, -38.5, 77, 75}, 12.5};
 // A leaf of the collection book: a niche of 148 x 132 with a rim of 5.5 (ItemBoxB::TYPE_COLLECT, AnimalImg).
 constexpr StillBox kBook{"book", 40, 1.12, {-68.5, -60.5, 137, 119}, 14.5};
+// A slot of the evolution popup: the leaf's niche stretched to 160 x 143, with a larger picture (ItemBoxB::TYPE_EVOL).
+constexpr StillBox kSlot{"slot", 43, 1.12 * 1.08, {-74.05, -65.54, 148.11, 128.92}, 15.7};
+// The reveal's card: a niche of 180 with a rim of 8, shown at 1.25 (ItemBoxB::TYPE_NEW).
+constexpr StillBox kReveal{"reveal", 50, 1.12 * 1.3, {-102.5, -102.5, 205, 202.5}, 21.25};
 constexpr double kRimMargin = 1.5; // of the box's own units, left clear inside its rim
 
 // What cannot be brought inside without spoiling the drawing: the most that any tier reaches past, in still units.
@@ -272,10 +276,13 @@ struct RimException {
 constexpr std::array kRimExceptions{
     RimException{"AAS01", "card", "the seal lies at full length, and its body is longer than the card is wide", 9},
     RimException{"AAS01", "book", "the same body, by a little", 2.5},
+    RimException{"AAS01", "slot", "as in the book", 2.5},
     RimException{"ABS01", "book", "the penguin's round head rises to the top where the hat is laid on its crown", 2},
+    RimException{"ABS01", "slot", "as in the book", 2},
     RimException{"ACL01", "card", "the cat's whiskers and cheek tufts are its head's own outline", 4},
     RimException{"ASH02", "card", "the bed of rice is wider than the card, and the fins stick out beside it", 15},
     RimException{"ASH02", "book", "the fins, which would vanish behind the body if they folded in", 8.5},
+    RimException{"ASH02", "slot", "as in the book", 8.5},
     RimException{"ASS01", "card", "the slime's round body, and beside it the great wings, which folded in would hide",
                  3},
 };
@@ -320,7 +327,7 @@ TEST_F(AnimalPacksTest, EveryStillStaysInsideTheRimsOfTheBoxesThatFrameIt)
     constexpr double kPixelsPerUnit = 2;
     const Atlas shop(kAssets / "AtlasTexturePopupShopXml.xml");
     forEachKind([&](const AnimalKind& kind, const SkeletonFactory&) {
-        for (const StillBox& box : {kCard, kBook}) {
+        for (const StillBox& box : {kCard, kBook, kSlot, kReveal}) {
             const auto exception = std::ranges::find_if(
                 kRimExceptions, [&](const RimException& e) { return e.code == kind.code && e.box == box.name; });
             const double allowed = exception == kRimExceptions.end() ? 0 : exception->allowed;

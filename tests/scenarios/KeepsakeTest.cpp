@@ -40,15 +40,19 @@ TEST(CollectionBook, ShowsTheStagesReachedOfThePickedKind)
 
     struct Page {
         std::string_view code;
-        int reached, locked;
+        int reached, locked, empty;
     };
-    for (const Page& page : {Page{"ACH01", 2, 5}, {"ACH02", 1, 6}, {"ACH04", 7, 0}, {"ASL01", 8, 0}, {"ASW02", 0, 8}}) {
+    for (const Page& page :
+         {Page{"ACH01", 2, 5, 2}, {"ACH02", 1, 6, 2}, {"ACH04", 7, 0, 2}, {"ASL01", 8, 0, 1}, {"ASW02", 0, 8, 1}}) {
         SCOPED_TRACE(page.code);
         pickKind(game, page.code);
         EXPECT_FALSE(game.find("kindList"));
         EXPECT_EQ(game.find("kindName")->shownText(), animals.getAnimalResource(page.code)->name());
         EXPECT_EQ(countInBook(game, page.code), page.reached);
         EXPECT_EQ(countInBook(game, "collBoxMark"), page.locked);
+        // A leaf past the last stage is bare: no sky and no ground, as if a picture had failed to come.
+        EXPECT_EQ(countInBook(game, "collBoxEmpty"), page.empty);
+        EXPECT_EQ(countInBook(game, "collBoxjBg"), page.reached + page.locked);
         EXPECT_NEAR(game.find("collStageBar0000")->clipRect()->width,
                     414.0 * page.reached / (page.reached + page.locked), 1);
     }

@@ -16,11 +16,13 @@ struct Layout {
     double markInset; // from a corner to the middle of the mark in it
 };
 
+// An evolution slot is a leaf of the collection book stretched by about 1.08 each way, and frames its picture just as
+// the leaf does: a larger one would push tall ears and horns into the rim.
 // clang-format off
 constexpr std::array<Layout, 4> kLayouts{{
     // animal   item
     {50, 1.3,   -13, 1.6,  30}, // TYPE_NEW
-    {50, 1.2,     0, 1,    22}, // TYPE_EVOL
+    {43, 1.08,    0, 1,    22}, // TYPE_EVOL
     { 0, 1,      -5, 1.2,  20}, // TYPE_ITEM
     {40, 1,       0, 1,    21}, // TYPE_COLLECT
 }};
@@ -110,6 +112,8 @@ void ItemBoxB::initItem(const ItemPtr& item)
 void ItemBoxB::initCollAnimal(Stage state, std::string_view code, int stage, int gradeNum)
 {
     clear();
+    // Past a kind's last stage the leaf holds nothing at all, not even the little stage a picture stands on.
+    background_->setFrame(Assets::getPopupShop().frame(state == Stage::None ? "collBoxEmpty0000" : "collBoxjBg0000"));
     if (state == Stage::Reached) {
         animal_->initColl(code, stage);
         grade_->show(gradeNum);

@@ -32,7 +32,7 @@ private:
     void clear();
 
     Type type_;
-    Ref<Node> background_;
+    Ref<Image> background_;
     Ref<Mark> placeholder_;
     Ref<AnimalImg> animal_;
     Ref<Mark> coin_;

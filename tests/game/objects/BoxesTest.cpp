@@ -208,6 +208,10 @@ TEST_F(Boxes, ABigBoxShowsOneThingAtATime)
     EXPECT_THAT(shown(page), ElementsAre("collBoxjBg0000", "ACH010003", "gradeMark0000"));
     page.initCollAnimal(ItemBoxB::Stage::Locked);
     EXPECT_THAT(shown(page), ElementsAre("collBoxjBg0000", "collBoxMark0000"));
+    page.initCollAnimal(ItemBoxB::Stage::None);
+    EXPECT_THAT(shown(page), ElementsAre("collBoxEmpty0000"));
+    page.initCollAnimal(ItemBoxB::Stage::Reached, "ACH01", 0, 0);
+    EXPECT_THAT(shown(page), ElementsAre("collBoxjBg0000", "ACH010000", "gradeMark0000"));
 }
 
 } // namespace
