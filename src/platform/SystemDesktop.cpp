@@ -150,8 +150,10 @@ Handle SystemDesktop::pickPicture(const Owner& owner, std::string_view title, Pi
 
 void SystemDesktop::poll()
 {
-    for (const auto& [title, text] : std::exchange(untold_, {}))
-        showSystemMessage(title, text); // the game has said it on stderr too, for a start without a desktop
+    // A poll later than asked, so that the game's window has drawn its own message behind the box, which holds the
+    // game still until the player closes it. The game has said it on stderr too, for a start without a desktop.
+    for (const auto& [title, text] : std::exchange(telling_, std::exchange(untold_, {})))
+        showSystemMessage(title, text);
     openers_.remove_if([](ChildProcess& opener) { return opener.poll(); });
     if (chooser_)
         pollChooser();

@@ -30,7 +30,7 @@ public:
     std::string localeName() const override { return settings_.locale; }
     std::string advertisingId() override;
     std::optional<UnreadFile> unreadAdvertisingId() const override { return unreadId_; }
-    // Shown in the next poll(), which waits until the player closes it.
+    // Shown in the poll() after the next, which waits until the player closes it.
     void tellPlayer(std::string_view title, std::string_view text) override;
     std::filesystem::path picturesFolder() const override { return settings_.picturesFolder; }
     std::optional<std::filesystem::path> savePicture(std::string_view fileName, std::string_view bytes) override;
@@ -58,8 +58,9 @@ private:
     Settings settings_;
     std::string advertisingId_;
     std::optional<UnreadFile> unreadId_;
-    std::vector<std::pair<std::string, std::string>> untold_; // titles and texts for the desktop's box
-    std::list<ChildProcess> openers_;                         // until they have exited, so that none is left a zombie
+    std::vector<std::pair<std::string, std::string>> untold_;  // titles and texts for the desktop's box
+    std::vector<std::pair<std::string, std::string>> telling_; // the same, for the next poll
+    std::list<ChildProcess> openers_;                          // until they have exited, so that none is left a zombie
     std::optional<ChildProcess> chooser_;
     std::shared_ptr<Pick> pick_;
 };
