@@ -27,7 +27,6 @@ public:
 
     // Why the last read of the file here failed, or nothing if it did not: it is there, and what it holds is not known.
     [[nodiscard]] std::error_code readError(std::string_view name) const;
-    [[nodiscard]] bool isUnread(std::string_view name) const { return bool(readError(name)); }
 
     // All or nothing: a kill at any moment leaves the old content or the new, and so does a failure. A file whose last
     // read here failed is not written over, as what the game holds in its place did not come from it: the file stays
