@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace mirrowen {
 
@@ -47,13 +49,26 @@ std::string withoutQuery(const std::string& url)
 struct CurlHttp::Pool {
     Pool()
     {
-        curl_share_setopt(shared.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-        curl_share_setopt(shared.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        if (started != CURLE_OK)
+            failure = fmt::format("libcurl could not start: {}", curl_easy_strerror(started));
+        else if (!shared || !multi)
+            failure = "libcurl could not make its shared handles";
+        // The server knows the device by a cookie of the version check, which every later request must carry.
+        else if (const CURLSHcode cookies = curl_share_setopt(shared.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+                 cookies != CURLSHE_OK)
+            failure = fmt::format("libcurl refused to share the cookies: {}", curl_share_strerror(cookies));
+        // Without it each connection only makes its own secure session.
+        else if (const CURLSHcode sessions =
+                     curl_share_setopt(shared.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+                 sessions != CURLSHE_OK)
+            fmt::print(stderr, "mirrowen: libcurl refused to share secure sessions: {}\n",
+                       curl_share_strerror(sessions));
     }
 
     const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT); // before any handle
     std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> shared{curl_share_init(), curl_share_cleanup};
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    std::string failure; // of every request, when the pool is not as it must be
 };
 
 class CurlHttp::Transfer : public Pending {
@@ -62,8 +77,13 @@ public:
         : Pending(owner), pool_(pool), limits_(limits), completion_(std::move(completion)),
           place_(withoutQuery(request.url))
     {
-        if (pool_.started != CURLE_OK)
-            failure_ = fmt::format("libcurl could not start: {}", curl_easy_strerror(pool_.started));
+        failure_ = pool_.failure;
+        if (!easy_ && failure_.empty())
+            failure_ = "libcurl could not make a handle for the request";
+        if (!failure_.empty()) {
+            over_ = true;
+            return;
+        }
         setPolicy();
         setRequest(request);
         set(CURLOPT_PRIVATE, this);
@@ -85,19 +105,28 @@ public:
     void finish(CURLcode result)
     {
         over_ = true;
-        if (result == CURLE_OK)
-            reply_ = HttpReply{static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE)), std::move(body_)};
-        else
+        if (result != CURLE_OK)
             failure_ = curl_easy_strerror(result);
+        else if (const auto status = info<long>(CURLINFO_RESPONSE_CODE))
+            reply_ = HttpReply{static_cast<int>(*status), std::move(body_)};
     }
 
     void watchForSilence()
     {
-        const curl_off_t moved = info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) + info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) +
-                                 info<long>(CURLINFO_HEADER_SIZE) + info<long>(CURLINFO_REQUEST_SIZE);
+        if (over_)
+            return;
+        const auto uploaded = info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
+        const auto downloaded = info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
+        const auto headers = info<long>(CURLINFO_HEADER_SIZE);
+        const auto sent = info<long>(CURLINFO_REQUEST_SIZE);
+        if (!uploaded || !downloaded || !headers || !sent) {
+            over_ = true; // what it has moved cannot be told, nor whether it has gone silent
+            return;
+        }
+        const curl_off_t moved = *uploaded + *downloaded + *headers + *sent;
         if (std::exchange(bytesMoved_, moved) != moved)
             lastHeard_ = RealTime::now();
-        if (!over_ && RealTime::now() - lastHeard_ > limits_.silence) {
+        if (RealTime::now() - lastHeard_ > limits_.silence) {
             over_ = true;
             failure_ =
                 fmt::format("nothing was heard for {:g} s", std::chrono::duration<double>(limits_.silence).count());
@@ -127,12 +156,37 @@ private:
                                curl_easy_strerror(result));
     }
 
+    // Nothing if libcurl cannot tell, which is the failure unless there is one already.
     template <class Value>
-    Value info(CURLINFO what) const
+    std::optional<Value> info(CURLINFO what)
     {
         Value value{};
-        curl_easy_getinfo(easy_.get(), what, &value);
+        if (const CURLcode result = curl_easy_getinfo(easy_.get(), what, &value); result != CURLE_OK) {
+            if (failure_.empty())
+                failure_ = fmt::format("libcurl could not tell the transfer's {}: {}", infoName(what),
+                                       curl_easy_strerror(result));
+            return std::nullopt;
+        }
         return value;
+    }
+
+    static std::string infoName(CURLINFO what)
+    {
+        switch (what) {
+        case CURLINFO_RESPONSE_CODE: return "response code";
+        case CURLINFO_SIZE_UPLOAD_T: return "bytes sent";
+        case CURLINFO_SIZE_DOWNLOAD_T: return "bytes received";
+        case CURLINFO_HEADER_SIZE: return "header size";
+        case CURLINFO_REQUEST_SIZE: return "request size";
+        default: return std::to_string(what);
+        }
+    }
+
+    // The first failure of the form's parts is the failure.
+    void check(CURLcode result, std::string_view doing)
+    {
+        if (result != CURLE_OK && failure_.empty())
+            failure_ = fmt::format("libcurl could not {}: {}", doing, curl_easy_strerror(result));
     }
 
     void setPolicy()
@@ -165,18 +219,27 @@ private:
     void setParts(const HttpRequest& request)
     {
         parts_.reset(curl_mime_init(easy_.get()));
+        if (!parts_) {
+            check(CURLE_OUT_OF_MEMORY, "make a form");
+            return;
+        }
         const auto addPart = [&](const std::string& name, const std::string& bytes) {
             curl_mimepart* part = curl_mime_addpart(parts_.get());
-            curl_mime_name(part, name.c_str());
-            curl_mime_data(part, bytes.data(), bytes.size());
+            if (!part) {
+                check(CURLE_OUT_OF_MEMORY, fmt::format("add the form's part {}", name));
+                return part;
+            }
+            check(curl_mime_name(part, name.c_str()), fmt::format("name the form's part {}", name));
+            check(curl_mime_data(part, bytes.data(), bytes.size()), fmt::format("fill the form's part {}", name));
             return part;
         };
         for (const auto& [name, value] : request.fields)
             addPart(name, value);
         if (const auto& file = request.file) {
-            curl_mimepart* part = addPart(file->field, file->bytes);
-            curl_mime_filename(part, file->fileName.c_str());
-            curl_mime_type(part, file->contentType.c_str());
+            if (curl_mimepart* part = addPart(file->field, file->bytes)) {
+                check(curl_mime_filename(part, file->fileName.c_str()), "name the form's file");
+                check(curl_mime_type(part, file->contentType.c_str()), "give the form's file its type");
+            }
         }
         set(CURLOPT_MIMEPOST, parts_.get());
     }
@@ -226,7 +289,12 @@ void CurlHttp::poll()
     curl_multi_perform(pool_->multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(pool_->multi.get(), &count)) {
         void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        if (const CURLcode found = curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            found != CURLE_OK || !transfer) {
+            // It goes on as if unheard, until its silence ends it.
+            fmt::print(stderr, "mirrowen: libcurl could not tell which request ended: {}\n", curl_easy_strerror(found));
+            continue;
+        }
         static_cast<Transfer*>(transfer)->finish(message->data.result);
     }
 

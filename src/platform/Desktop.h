@@ -1,6 +1,7 @@
 // What the game asks of the system around it: who and where the player is, links, pictures, and quitting.
 #pragma once
 
+#include "platform/Files.h"
 #include "platform/Handle.h"
 #include "platform/Signal.h"
 
@@ -20,7 +21,14 @@ public:
     virtual ~Desktop() = default;
 
     virtual std::string localeName() const = 0; // "ko_KR"
+    // The id by which the server knows the device. Empty when the device holds one that could not be read, and then
+    // unreadAdvertisingId() says which file and why: no other may stand in for it, as the server would take the device
+    // for a new one and refuse it its account.
     virtual std::string advertisingId() = 0;
+    virtual std::optional<UnreadFile> unreadAdvertisingId() const = 0;
+
+    // A message in the desktop's own box, for what the player must hear even where the game's window says too little.
+    virtual void tellPlayer(std::string_view title, std::string_view text) = 0;
 
     // The only way out to a browser or store. Anything but an http, https or market link is refused with false.
     bool openLink(std::string_view url);

@@ -89,17 +89,15 @@ FileResult FileStorage::removeFile(std::string_view name)
     return FileResult(error);
 }
 
-FileResult FileStorage::setAside(std::string_view name)
+Storage::Aside FileStorage::moveAside(std::string_view name)
 {
     // A file that cannot be looked at may still be there, and is kept where it is.
     if (const Look look = lookUp(name); !look.there)
-        return FileResult(look.error);
-    const Aside aside = asideName(name);
-    if (aside.error)
-        return FileResult(aside.error);
-    std::error_code error;
-    fs::rename(folder_ / name, folder_ / aside.name, error);
-    return FileResult(error);
+        return {.error = look.error};
+    Aside aside = asideName(name);
+    if (!aside.error)
+        fs::rename(folder_ / name, folder_ / aside.name, aside.error);
+    return aside;
 }
 
 std::unique_ptr<Storage> FileStorage::subfolder(std::string_view path)

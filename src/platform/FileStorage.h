@@ -29,7 +29,6 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     bool exists(std::string_view name) const override;
-    FileResult setAside(std::string_view name) override;
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
 
 protected:
@@ -37,6 +36,7 @@ protected:
     FileRead loadFile(std::string_view name) const override;
     FileResult writeFile(std::string_view name, std::string_view bytes) override;
     FileResult removeFile(std::string_view name) override;
+    Aside moveAside(std::string_view name) override;
 
 private:
     struct Inner {};

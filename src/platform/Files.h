@@ -34,6 +34,12 @@ struct [[nodiscard]] FileRead {
     std::error_code error;
 };
 
+// A file that is there but could not be read, and the system's reason.
+struct UnreadFile {
+    std::string name;
+    std::error_code reason;
+};
+
 // Whether the name stays inside the folder it is joined to.
 bool isPlainName(std::string_view name);
 

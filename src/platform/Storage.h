@@ -3,6 +3,7 @@
 
 #include "platform/Files.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -24,19 +25,20 @@ public:
     // The bytes, or nothing if the file is not there or could not be read.
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const { return load(name).bytes; }
 
-    // Whether the last read of the file here failed: it is there, and what it holds is not known.
-    [[nodiscard]] bool isUnread(std::string_view name) const { return unread_.contains(name); }
+    // Why the last read of the file here failed, or nothing if it did not: it is there, and what it holds is not known.
+    [[nodiscard]] std::error_code readError(std::string_view name) const;
 
     // All or nothing: a kill at any moment leaves the old content or the new, and so does a failure. A file whose last
     // read here failed is not written over, as what the game holds in its place did not come from it: the file stays
-    // for a later run, until a read of it works again or it is removed.
+    // for a later run, until a read of it works again. Nor is a file that could not be set aside.
     [[nodiscard]] FileResult write(std::string_view name, std::string_view bytes);
 
-    // A file that is not there is no failure.
+    // A file that is not there is no failure. One that is kept from being written over is not removed either.
     [[nodiscard]] FileResult remove(std::string_view name);
 
-    // Moves a file that could not be understood out of the way, under a name of its own, so that no save overwrites it.
-    [[nodiscard]] virtual FileResult setAside(std::string_view name) = 0;
+    // Moves a file that could not be understood out of the way, under a name of its own, so that no save overwrites it,
+    // and says so on stderr. One that cannot be moved stays where it is, and no save is written over it.
+    [[nodiscard]] FileResult setAside(std::string_view name);
 
     // A folder inside this one, by a path of plain names joined by "/", which the first write there makes. Its files
     // are named as this one's are. It may not outlive this storage. Throws for a path of another kind.
@@ -64,11 +66,19 @@ protected:
     static constexpr int kMostUnseen = 16;
     Aside asideName(std::string_view name) const;
 
+    // Moves the file to the first free name of asideName(), and answers that name; or an error, and then the file has
+    // not moved. A file that is not there answers neither.
+    virtual Aside moveAside(std::string_view name) = 0;
+
     // Throws unless every part of the path is a plain name.
     static void checkFolderPath(std::string_view path);
 
 private:
-    mutable std::set<std::string, std::less<>> unread_; // the names whose last read failed
+    // Why a write or a removal of the file is refused, if it is.
+    std::error_code keptError(std::string_view name) const;
+
+    mutable std::map<std::string, std::error_code, std::less<>> unread_; // the names whose last read failed, and why
+    std::set<std::string, std::less<>> unmoved_; // files that could not be understood, nor be set aside
 };
 
 } // namespace mirrowen

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Storage.h"
+#include "platform/SystemMessage.h"
 
 #include <SDL_clipboard.h>
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace mirrowen {
 
@@ -81,26 +83,33 @@ SystemDesktop::SystemDesktop(Storage& storage, Settings settings) : storage_(sto
 
 std::string SystemDesktop::advertisingId()
 {
-    bool unreadable = false;
-    if (advertisingId_.empty()) {
+    if (advertisingId_.empty() && !unreadId_) {
         const FileRead stored = storage_.load(kAdvertisingIdFile);
-        unreadable = bool(stored.error);
-        if (unreadable)
+        if (stored.error) {
+            // It may hold a sound id, which a later run reads: the file stays, and this run has none.
             reportFileError("read", kAdvertisingIdFile, stored.error);
+            unreadId_ = UnreadFile{std::string(kAdvertisingIdFile), stored.error};
+            return {};
+        }
         advertisingId_ = stored.bytes.value_or("").substr(0, kAdvertisingIdLength);
     }
+    if (unreadId_)
+        return {};
     if (advertisingId_.size() != kAdvertisingIdLength ||
         advertisingId_.find_first_not_of("0123456789abcdef-") != std::string::npos) {
-        // One for this run. The file keeps what it holds unless that is set aside: a later run may read it.
+        // A new one, which is kept unless what the file holds cannot be set aside.
         advertisingId_ = makeAdvertisingId();
-        if (unreadable)
-            return advertisingId_;
         if (const FileResult aside = storage_.setAside(kAdvertisingIdFile); !aside)
             reportFileError("set aside", kAdvertisingIdFile, aside.error());
         else if (const FileResult written = storage_.write(kAdvertisingIdFile, advertisingId_); !written)
             reportFileError("write", kAdvertisingIdFile, written.error());
     }
     return advertisingId_;
+}
+
+void SystemDesktop::tellPlayer(std::string_view title, std::string_view text)
+{
+    untold_.emplace_back(title, text);
 }
 
 std::optional<fs::path> SystemDesktop::savePicture(std::string_view fileName, std::string_view bytes)
@@ -141,6 +150,10 @@ Handle SystemDesktop::pickPicture(const Owner& owner, std::string_view title, Pi
 
 void SystemDesktop::poll()
 {
+    // A poll later than asked, so that the game's window has drawn its own message behind the box, which holds the
+    // game still until the player closes it. The game has said it on stderr too, for a start without a desktop.
+    for (const auto& [title, text] : std::exchange(telling_, std::exchange(untold_, {})))
+        showSystemMessage(title, text);
     openers_.remove_if([](ChildProcess& opener) { return opener.poll(); });
     if (chooser_)
         pollChooser();

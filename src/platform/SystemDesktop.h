@@ -7,6 +7,8 @@
 
 #include <list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace mirrowen {
 
@@ -27,6 +29,9 @@ public:
 
     std::string localeName() const override { return settings_.locale; }
     std::string advertisingId() override;
+    std::optional<UnreadFile> unreadAdvertisingId() const override { return unreadId_; }
+    // Shown in the poll() after the next, which waits until the player closes it.
+    void tellPlayer(std::string_view title, std::string_view text) override;
     std::filesystem::path picturesFolder() const override { return settings_.picturesFolder; }
     std::optional<std::filesystem::path> savePicture(std::string_view fileName, std::string_view bytes) override;
     void share(std::string_view text, const std::optional<std::filesystem::path>& picture) override;
@@ -52,7 +57,10 @@ private:
     Storage& storage_;
     Settings settings_;
     std::string advertisingId_;
-    std::list<ChildProcess> openers_; // until they have exited, so that none is left a zombie
+    std::optional<UnreadFile> unreadId_;
+    std::vector<std::pair<std::string, std::string>> untold_;  // titles and texts for the desktop's box
+    std::vector<std::pair<std::string, std::string>> telling_; // the same, for the next poll
+    std::list<ChildProcess> openers_;                          // until they have exited, so that none is left a zombie
     std::optional<ChildProcess> chooser_;
     std::shared_ptr<Pick> pick_;
 };

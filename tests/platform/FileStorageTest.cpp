@@ -44,10 +44,11 @@ TEST(FileStorage, SaysWhyAFileCouldNotBeReadOrRemoved)
 
     EXPECT_TRUE(storage.exists("save"));
     EXPECT_EQ(storage.write("save", "x").error(), std::errc::is_a_directory);
+    EXPECT_EQ(storage.remove("save").error(), std::errc::directory_not_empty);
     const FileRead unreadable = storage.load("save");
     EXPECT_EQ(unreadable.bytes, std::nullopt);
     EXPECT_EQ(unreadable.error, std::errc::is_a_directory);
-    EXPECT_EQ(storage.remove("save").error(), std::errc::directory_not_empty);
+    EXPECT_EQ(storage.readError("save"), std::errc::is_a_directory);
     EXPECT_TRUE(fs::exists(temp / "save/inside"));
     EXPECT_FALSE(fs::exists(temp / "save.writing")) << "nothing is left beside it";
 }
@@ -72,8 +73,8 @@ TEST(FileStorage, WritesNothingOverAFileItCouldNotRead)
     fs::remove(temp / "save");
     ASSERT_EQ(::mkfifo((temp / "save").c_str(), 0600), 0);
     EXPECT_TRUE(storage.load("save").error);
-    ASSERT_TRUE(storage.remove("save"));
-    EXPECT_TRUE(storage.write("save", "new")) << "nor does a removal leave anything to keep";
+    EXPECT_EQ(storage.remove("save").error().message(), "it is kept as it is, since it could not be read");
+    EXPECT_TRUE(fs::is_fifo(temp / "save")) << "nor is it removed";
 }
 
 TEST(FileStorage, ASubfolderIsMadeByItsFirstWriteAndKeepsItsNamesInside)
@@ -163,10 +164,14 @@ TEST(FileStorage, NamesStayInsideAndFilesSetAsideAreAllKept)
         EXPECT_FALSE(storage.exists(name)) << name;
     }
 
+    testing::internal::CaptureStderr();
     for (const char* bytes : {"first", "second"}) {
         ASSERT_TRUE(storage.write("save", bytes));
         ASSERT_TRUE(storage.setAside("save"));
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "mirrowen: set save aside as save.broken1, as it could not be understood\n"
+              "mirrowen: set save aside as save.broken2, as it could not be understood\n");
     EXPECT_FALSE(storage.exists("save"));
     EXPECT_EQ(storage.read("save.broken1"), "first");
     EXPECT_EQ(storage.read("save.broken2"), "second");
@@ -188,6 +193,9 @@ TEST(FileStorage, ANameThatCannotBeLookedAtIsNoPlaceToSetAFileAside)
     std::ofstream(temp / longest) << "broken";
     EXPECT_EQ(storage.setAside(longest).error(), std::errc::filename_too_long);
     EXPECT_EQ(storage.read(longest), "broken");
+    EXPECT_EQ(storage.write(longest, "new").error().message(), "it is kept as it is, since it could not be set aside");
+    EXPECT_FALSE(storage.remove(longest));
+    EXPECT_EQ(storage.read(longest), "broken") << "nor is a broken file written over that could not be moved";
 }
 
 TEST(FileStorage, RefusesAFolderInUseOrNotWritable)

@@ -62,12 +62,17 @@ TEST_F(SystemDesktopTest, TheAdvertisingIdIsMadeOnceForEachStorage)
     EXPECT_EQ(next.size(), id.size());
     EXPECT_EQ(storage.files.size(), 2U) << "the broken one is set aside";
 
-    // A file that cannot be read may hold a sound id, which a later run reads.
+    // A file that cannot be read may hold a sound id, which a later run reads: this one has none, and says why.
     const auto files = storage.files;
     storage.unreadable.insert(storage.files.begin()->first);
     testing::internal::CaptureStderr();
-    EXPECT_NE(SystemDesktop(storage, {}).advertisingId(), next);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not read"));
+    SystemDesktop unread(storage, {});
+    EXPECT_EQ(unread.advertisingId(), "");
+    EXPECT_EQ(unread.advertisingId(), "");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not read advertising-id"));
+    ASSERT_TRUE(unread.unreadAdvertisingId());
+    EXPECT_EQ(unread.unreadAdvertisingId()->name, "advertising-id");
+    EXPECT_EQ(unread.unreadAdvertisingId()->reason, std::errc::io_error);
     EXPECT_EQ(storage.files, files);
     storage.unreadable.clear();
     EXPECT_EQ(SystemDesktop(storage, {}).advertisingId(), next);

@@ -25,6 +25,12 @@ using testing::StartsWith;
 
 constexpr std::string_view kCustnoFile = "com.qor.mirwo.custno";
 constexpr std::string_view kUserFile = "com.qor.mirwo.userdata";
+constexpr std::string_view kAnimalFile = "com.qor.mirwo.animal";
+constexpr std::string_view kNewItemFile = "com.qor.mirwo.newitem";
+constexpr std::string_view kQuestFile = "com.qor.mirwo.questdata2";
+constexpr std::string_view kCollectFile = "com.qor.mirwo.collect";
+constexpr std::string_view kDecoFile = "com.qor.mirwo.decodata";
+constexpr std::string_view kAdvertisingIdFile = "advertising-id";
 
 TEST(StartUp, AFirstStartMakesAnAccountAndASecondOffersTouchToStart)
 {
@@ -71,38 +77,61 @@ TEST(StartUp, AnUnreachableServerEndsInAMessage)
     EXPECT_FALSE(game.find("newGameButton"));
 }
 
-// Going on as a device without an account would offer the server's save of this device, and its Continue would write
-// the server's older gold and feed over the device's own.
-TEST(StartUp, AnUnreadablePlayerNumberStopsTheStartAndEveryFileStays)
+// An unreadable file is no absent one. Without the player number the game would offer the server's save of the device,
+// whose Continue writes it over the device's own; without the device's id the server takes it for another, refuses the
+// account and has its files removed; without a save the run is played on the server's gold and feed, and the next
+// start brings the device's back over what it did.
+class AnUnreadableFileOfTheAccount : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
 {
+    const std::string_view unreadable = GetParam();
     const TempFolder data;
     inAnotherRun([&] {
         Driver game({.start = Start::Developed, .data = data.path()});
         game.findWayOut();
     });
+    constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    // A short play leaves these out, and a longer one writes them.
+    const std::map<std::string_view, std::string_view> standIns = {
+        {kAnimalFile, R"({"animal_data":[]})"}, {kNewItemFile, R"({"item_data":[]})"}, {kQuestFile, R"({"qd":{}})"}};
+    if (const auto standIn = standIns.find(unreadable); standIn != standIns.end()) {
+        ASSERT_FALSE(fs::exists(data / unreadable));
+        ASSERT_TRUE(replaceFile(data / unreadable, standIn->second, kPrivate));
+    }
     // The device has earned since the server last heard of it, so that only its own save gives these.
     const fs::path userFile = data / kUserFile;
     auto user = nlohmann::json::parse(readFile(userFile).value());
     user["gold"] = user["gold"].get<std::int64_t>() + 3;
     user["feed"] = user["feed"].get<std::int64_t>() - 6480;
-    ASSERT_TRUE(replaceFile(userFile, user.dump(), fs::perms::owner_read | fs::perms::owner_write));
-    const auto saves = savesIn(data.path());
-    ASSERT_TRUE(saves.contains(std::string(kCustnoFile)));
+    ASSERT_TRUE(replaceFile(userFile, user.dump(), kPrivate));
+    const auto filesIn = [&] {
+        auto files = savesIn(data.path());
+        files[std::string(kAdvertisingIdFile)] = readFile(data / kAdvertisingIdFile).value();
+        return files;
+    };
+    const auto files = filesIn();
+    ASSERT_TRUE(files.contains(std::string(unreadable)));
 
     inAnotherRun(
         [&] {
-            Driver game({.data = data.path()});
-            game.disk.unreadable.emplace(kCustnoFile);
+            Driver game({.data = data.path(), .unreadable = {std::string(unreadable)}});
             game.wait(3);
             EXPECT_EQ(game.state().message, "network_err_exit");
             EXPECT_FALSE(game.state().cover);
-            EXPECT_THAT(game.requestFlags(), ElementsAre("verchk")) << "nothing is asked about the device";
+            if (unreadable == kAdvertisingIdFile)
+                EXPECT_THAT(game.requestFlags(), IsEmpty()) << "no other id speaks for the device";
+            else
+                EXPECT_THAT(game.requestFlags(), ElementsAre("verchk")) << "nothing is asked about the device";
             EXPECT_FALSE(game.find("continueButton") || game.find("newGameButton") || game.find("touchPrompt"));
-            EXPECT_EQ(savesIn(data.path()), saves);
+            EXPECT_EQ(filesIn(), files);
+            ASSERT_EQ(game.desktop.told.size(), 1U);
+            EXPECT_THAT(game.desktop.told[0].text,
+                        AllOf(HasSubstr(unreadable), HasSubstr("input/output error"), HasSubstr("starting again")));
         },
-        AllOf(HasSubstr(fmt::format("mirrowen: could not read {}: Input/output error\n", kCustnoFile)),
-              HasSubstr("mirrowen: the game cannot start without the player number")));
-    EXPECT_EQ(savesIn(data.path()), saves);
+        AllOf(HasSubstr(fmt::format("mirrowen: could not read {}: Input/output error\n", unreadable)),
+              HasSubstr(fmt::format("mirrowen: the game cannot start without {}", unreadable))));
+    EXPECT_EQ(filesIn(), files);
 
     Driver game({.data = data.path()});
     game.enterTown();
@@ -110,6 +139,15 @@ TEST(StartUp, AnUnreadablePlayerNumberStopsTheStartAndEveryFileStays)
     EXPECT_EQ(game.state().gold, user.at("gold").get<std::int64_t>());
     EXPECT_EQ(game.state().feed, user.at("feed").get<std::int64_t>());
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, AnUnreadableFileOfTheAccount,
+                         testing::Values(kAdvertisingIdFile, kCustnoFile, kUserFile, kAnimalFile, kNewItemFile,
+                                         kQuestFile, kCollectFile, kDecoFile),
+                         [](const testing::TestParamInfo<std::string_view>& file) {
+                             std::string name(file.param.substr(file.param.rfind('.') + 1));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 TEST(StartUp, AnOutdatedGameIsSentToTheStore)
 {

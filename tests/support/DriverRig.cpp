@@ -30,7 +30,10 @@ DriverRig::DriverRig(const DriverOptions& options)
       engine(window)
 {
     desktop.locale = options.lang;
-    desktop.adId = SystemDesktop(storage, {}).advertisingId(); // each data folder is a device of its own
+    disk.unreadable = options.unreadable;
+    SystemDesktop ids(disk, {}); // each data folder is a device of its own
+    desktop.adId = ids.advertisingId();
+    desktop.unreadId = ids.unreadAdvertisingId();
 
     if (options.server.empty()) {
         const auto accounts = storage.folder() / "server";

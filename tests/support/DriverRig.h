@@ -12,6 +12,8 @@
 #include "support/WatchedHttp.h"
 #include "support/fakes/RefusingStorage.h"
 
+#include <set>
+
 namespace mirrowen::test {
 
 enum class Start {
@@ -28,6 +30,7 @@ struct DriverOptions {
     server::Config config;       // of the local one
     DevelopedAccount account;    // for Start::Developed; a data folder that has accounts already keeps those
     bool keepAttendance = false; // leave the board up that greets the first town entry of a run
+    std::set<std::string, std::less<>> unreadable; // files of the data folder whose reads fail from the first
 };
 
 class DriverRig {

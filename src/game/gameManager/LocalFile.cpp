@@ -55,9 +55,9 @@ bool LocalFile::exists() const
     return device().storage.exists(name_);
 }
 
-bool LocalFile::isUnread() const
+std::error_code LocalFile::readError() const
 {
-    return device().storage.isUnread(name_);
+    return device().storage.readError(name_);
 }
 
 void LocalFile::remove() const

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace mirrowen {
 
@@ -29,7 +30,9 @@ public:
     void writeMain(nlohmann::json value) const;
 
     [[nodiscard]] bool exists() const;
-    [[nodiscard]] bool isUnread() const; // its last read failed, so that it is neither known nor absent
+    // Why its last read failed, or nothing: a file that was not read is neither known nor absent.
+    [[nodiscard]] std::error_code readError() const;
+    [[nodiscard]] std::string_view name() const { return name_; }
     void remove() const;
 
     // 0, false or empty for anything of another type. The numbers are cut to what a double holds exactly.

@@ -85,9 +85,14 @@ std::optional<std::string> SaveMgr::loadCustnoLocal()
     return std::nullopt;
 }
 
-bool SaveMgr::isCustnoUnread() const
+std::optional<UnreadFile> SaveMgr::findUnreadAccountFile() const
 {
-    return kCustnoFile.isUnread();
+    for (const auto& file : {kCustnoFile, kUserFile, kAnimalFile, kNewItemFile, kQuestFile, kCollectFile, kDecoFile}) {
+        file.read(); // which sets one that cannot be understood aside, as any load does
+        if (const std::error_code error = file.readError())
+            return UnreadFile{std::string(file.name()), error};
+    }
+    return std::nullopt;
 }
 
 void SaveMgr::saveCustnoLocal() const

@@ -1,7 +1,8 @@
 // The player's identity, and the small local files that keep what only the device knows. It also saves and shares
 // screenshots. A failed write keeps the last file and is said on stderr; a file that cannot be understood is set aside
-// and counts as absent, and one that the disk cannot read counts as absent and stays, unwritten over. The player
-// number's is the exception: an unreadable one is no absent account, and the start goes no further.
+// and counts as absent, and one that the disk cannot read stays, neither written over nor removed. The account's
+// files are read before the start goes on, and one of them that cannot be read stops it: an unreadable file is no
+// absent one, and playing on without it would either lose the account or have the next start undo the run.
 #pragma once
 
 #include "game/gameManager/RankData.h"
@@ -9,6 +10,7 @@
 #include "game/gameManager/SaveRecords.h"
 #include "game/main/Singleton.h"
 #include "game/net/Messages.h"
+#include "platform/Files.h"
 #include "platform/Signal.h"
 
 #include <string_view>
@@ -47,8 +49,9 @@ public:
     void setResetFlag(bool flag) { resetFlag_ = flag; }
     std::optional<std::string> loadCustnoLocal();
     void saveCustnoLocal() const;
-    // The player number's file is there but its last read failed: whether the device has an account is not known.
-    bool isCustnoUnread() const;
+    // The first of the account's files that is there but cannot be read, the player number's first. They are read
+    // here, before anything of the account is known, so that one that cannot be understood is set aside at once.
+    std::optional<UnreadFile> findUnreadAccountFile() const;
 
     // The local wipe: removes the account's files, and has the managers forget what they cached of it.
     void resetAllLocal();

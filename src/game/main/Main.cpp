@@ -80,11 +80,16 @@ void Main::leaveLogoWhenReady()
         delayedCall(*this, kPollTime, [this] { leaveLogoWhenReady(); });
         return;
     }
-    logo_->tween(kLogoFadeTime).brightness(1).onComplete(*this, [this] {
+    // Without the device's own id the version check would already speak for a device that the server does not know.
+    const std::optional<UnreadFile> unreadId = debug ? std::nullopt : device().desktop.unreadAdvertisingId();
+    logo_->tween(kLogoFadeTime).brightness(1).onComplete(*this, [this, unreadId] {
         logo_->removeFromParent();
         game_->init();
+        if (unreadId)
+            ConnectMgr::getInstance().stopForUnreadFile(*unreadId);
     });
-    ConnectMgr::getInstance().chkVersion();
+    if (!unreadId)
+        ConnectMgr::getInstance().chkVersion();
 }
 
 } // namespace mirrowen

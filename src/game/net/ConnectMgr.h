@@ -7,6 +7,7 @@
 #include "game/gameManager/Records.h"
 #include "game/main/Singleton.h"
 #include "game/net/Messages.h"
+#include "platform/Files.h"
 #include "platform/Signal.h"
 
 #include <memory>
@@ -24,6 +25,9 @@ class ConnectMgr : public Singleton<ConnectMgr> {
 public:
     // Start-up and account
     void chkVersion();
+    // The start goes no further: a file of the device or of its account is there but cannot be read. The player is told
+    // in the game, on stderr and in the desktop's own box; nothing is sent, and every file stays for the next start.
+    void stopForUnreadFile(const UnreadFile& file);
     void chkUserDataDB();
     void newUserDataDB(std::string_view nick);
     void continueUserDataDB();

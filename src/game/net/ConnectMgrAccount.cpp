@@ -13,6 +13,7 @@
 #include "game/net/Decode.h"
 #include "game/net/Hosts.h"
 #include "game/net/Link.h"
+#include "game/net/UnreadFileNotice.h"
 #include "game/views/AdMgrView.h"
 #include "game/views/HouseAdMgrView.h"
 #include "game/views/IntroView.h"
@@ -194,16 +195,30 @@ void ConnectMgr::applyVersion(const Reply& reply)
     }
     configureAdvertising(reply);
     SaveMgr& saves = SaveMgr::getInstance();
-    if (saves.loadCustnoLocal())
-        return;
     // A number that could not be read is not a device without an account: going on as one would offer the server's
-    // save of the device, whose Continue writes it over the device's own. Every file stays for the next start.
-    if (saves.isCustnoUnread()) {
-        fmt::print(stderr, "mirrowen: the game cannot start without the player number; every file is kept as it is\n");
-        kCannotStart();
+    // save of the device, whose Continue writes it over the device's own. A save that could not be read would have the
+    // run played on the server's gold and feed, and the next start bring the device's back over what it did. Before
+    // the number is taken, so that the title screen offers nothing.
+    const auto stopped = [&] {
+        const auto unread = saves.findUnreadAccountFile();
+        if (unread)
+            stopForUnreadFile(*unread);
+        return unread.has_value();
+    };
+    if (stopped())
         return;
-    }
-    chkUserDataDB();
+    if (!saves.loadCustnoLocal() && !stopped()) // whose own read may fail only now
+        chkUserDataDB();
+}
+
+void ConnectMgr::stopForUnreadFile(const UnreadFile& file)
+{
+    fmt::print(stderr,
+               "mirrowen: the game cannot start without {}, which cannot be read; every file is kept as it is\n",
+               file.name);
+    kCannotStart();
+    const auto [title, text] = unreadFileNotice(file);
+    device().desktop.tellPlayer(title, text);
 }
 
 void ConnectMgr::chkUserDataDB()

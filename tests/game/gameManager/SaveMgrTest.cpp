@@ -197,10 +197,12 @@ TEST_F(SaveMgrTest, AFileThatCouldNotBeReadIsNotWrittenOverByWhatTheGameStartedW
     fake.storage.unreadable.insert(kept[1]);
     testing::internal::CaptureStderr();
     EXPECT_TRUE(saves.loadAnimalLocal().empty());
-    testing::internal::GetCapturedStderr();
     saves.resetAllLocal();
     saves.saveAnimalLoacal();
-    EXPECT_TRUE(hasFile("animal")) << "a reset leaves nothing to keep";
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("mirrowen: could not remove {}: it is kept as it is", kept[1])));
+    EXPECT_EQ(fake.storage.files.at(kept[1]), written.at(kept[1])) << "nor does a reset take it";
+    EXPECT_FALSE(hasFile("userdata"));
 }
 
 TEST_F(SaveMgrTest, ABadEntrySpoilsNoOther)

@@ -17,6 +17,11 @@ public:
 
     std::string localeName() const override { return locale; }
     std::string advertisingId() override { return adId; }
+    std::optional<UnreadFile> unreadAdvertisingId() const override { return unreadId; }
+    void tellPlayer(std::string_view title, std::string_view text) override
+    {
+        told.push_back({std::string(title), std::string(text)});
+    }
     std::filesystem::path picturesFolder() const override { return "Pictures"; }
     std::optional<std::filesystem::path> savePicture(std::string_view fileName, std::string_view bytes) override;
     void share(std::string_view text, const std::optional<std::filesystem::path>& picture) override;
@@ -30,10 +35,16 @@ public:
 
     std::string locale = "en_US";
     std::string adId = "01234567-89ab-4def-8123-456789abcdef";
+    std::optional<UnreadFile> unreadId; // with an empty adId
     bool picturesWritable = true;
 
     std::vector<std::string> links;
     std::vector<Share> shares;
+    struct Told {
+        std::string title;
+        std::string text;
+    };
+    std::vector<Told> told;                      // in the desktop's own box
     std::map<std::string, std::string> pictures; // bytes by file name
     std::string pickTitle;                       // of the last file chooser
 

@@ -56,15 +56,18 @@ FileResult MemoryStorage::removeFile(std::string_view name)
     return {};
 }
 
-FileResult MemoryStorage::setAside(std::string_view name)
+Storage::Aside MemoryStorage::moveAside(std::string_view name)
 {
     const auto path = pathOf(name);
     const auto file = path ? root_->files.find(*path) : root_->files.end();
     if (file == root_->files.end())
         return {};
-    root_->files[prefix_ + asideName(name).name] = std::move(file->second);
+    Aside aside = asideName(name);
+    if (aside.error)
+        return aside;
+    root_->files[prefix_ + aside.name] = std::move(file->second);
     root_->files.erase(*path);
-    return {};
+    return aside;
 }
 
 std::unique_ptr<Storage> MemoryStorage::subfolder(std::string_view path)

@@ -15,13 +15,13 @@ public:
     MemoryStorage& operator=(const MemoryStorage&) = delete;
 
     bool exists(std::string_view name) const override;
-    FileResult setAside(std::string_view name) override;
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
 
 protected:
     FileRead loadFile(std::string_view name) const override;
     FileResult writeFile(std::string_view name, std::string_view bytes) override;
     FileResult removeFile(std::string_view name) override;
+    Aside moveAside(std::string_view name) override;
 
 public:
     // By their paths from the root, such as "folder/name". A subfolder's are here too.

@@ -13,7 +13,6 @@ public:
     explicit RefusingStorage(Storage& files) : files_(files) {}
 
     bool exists(std::string_view name) const override { return files_.exists(name); }
-    FileResult setAside(std::string_view name) override { return files_.setAside(name); }
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
 
     bool refusing = false;                         // with no space left on the device; the subfolders follow
@@ -23,6 +22,7 @@ protected:
     FileRead loadFile(std::string_view name) const override;
     FileResult writeFile(std::string_view name, std::string_view bytes) override;
     FileResult removeFile(std::string_view name) override { return files_.remove(name); }
+    Aside moveAside(std::string_view name) override { return {.error = files_.setAside(name).error()}; }
 
 private:
     RefusingStorage(std::unique_ptr<Storage> folder, const bool& refusing);

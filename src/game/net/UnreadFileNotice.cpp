@@ -1,0 +1,38 @@
+#include "game/net/UnreadFileNotice.h"
+
+#include "game/main/Tr.h"
+
+namespace mirrowen {
+
+namespace {
+
+constexpr TrText kTitle{"미로웬", "Mirrowen", "ミロウェン"};
+constexpr TrText kText{
+    "데이터 폴더의 파일 {0}을(를) 읽을 수 없어 미로웬을 시작할 수 없습니다: {1}.\n"
+    "모든 파일은 그대로 남아 있습니다. 디스크나 파일의 권한을 고치기 전에는 다시 시작해도 달라지지 않을 수 있습니다.",
+    "Mirrowen cannot start, as the file {0} in its data folder cannot be read: {1}.\n"
+    "Every file is kept as it is. Until the disk or the file's permissions are mended, starting again may not help.",
+    "データフォルダのファイル {0} を読み込めないため、ミロウェンを起動できません: {1}。\n"
+    "すべてのファイルはそのまま残っています。ディスクやファイルの権限を直すまでは、起動し直しても変わらないことがありま"
+    "す。"};
+constexpr TrText kInputOutput{"디스크 입출력 오류", "the disk reports an input/output error",
+                              "ディスクの入出力エラーです"};
+constexpr TrText kPermission{"읽기 권한이 없습니다", "permission to read it is refused", "読み込む権限がありません"};
+
+std::string reasonOf(const std::error_code& reason)
+{
+    if (reason == std::errc::io_error)
+        return kInputOutput.str();
+    if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
+        return kPermission.str();
+    return reason.message();
+}
+
+} // namespace
+
+UnreadFileNotice unreadFileNotice(const UnreadFile& file)
+{
+    return {kTitle.str(), kText.format(file.name, reasonOf(file.reason))};
+}
+
+} // namespace mirrowen

@@ -1,0 +1,38 @@
+#include "game/net/UnreadFileNotice.h"
+
+#include "game/main/MainConfig.h"
+
+#include <gmock/gmock.h>
+
+namespace mirrowen {
+namespace {
+
+using testing::HasSubstr;
+
+// The reasons that a player meets are put in the game's language; any other is the system's own.
+TEST(UnreadFileNotice, NamesTheFileAndTheReasonInTheGamesLanguage)
+{
+    const struct {
+        Lang lang;
+        std::errc reason;
+        const char* title;
+        const char* said;
+    } cases[] = {
+        {Lang::Ko, std::errc::io_error, "미로웬", "디스크 입출력 오류"},
+        {Lang::Ko, std::errc::permission_denied, "미로웬", "읽기 권한이 없습니다"},
+        {Lang::Ja, std::errc::operation_not_permitted, "ミロウェン", "読み込む権限がありません"},
+        {Lang::En, std::errc::io_error, "Mirrowen", "input/output error"},
+        {Lang::En, std::errc::is_a_directory, "Mirrowen", "Is a directory"},
+    };
+    for (const auto& [lang, reason, title, said] : cases) {
+        MainConfig::LANG = lang;
+        const auto notice = unreadFileNotice({"com.qor.mirwo.userdata", std::make_error_code(reason)});
+        EXPECT_EQ(notice.title, title);
+        EXPECT_THAT(notice.text, HasSubstr("com.qor.mirwo.userdata")) << notice.text;
+        EXPECT_THAT(notice.text, HasSubstr(said)) << notice.text;
+    }
+    MainConfig::LANG = Lang::En;
+}
+
+} // namespace
+} // namespace mirrowen
