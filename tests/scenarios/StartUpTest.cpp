@@ -149,6 +149,35 @@ INSTANTIATE_TEST_SUITE_P(StartUp, AnUnreadableFileOfTheAccount,
                              return name;
                          });
 
+// The game info reads the saves again, and the title screen may wait long for its touch or be come back to. The server
+// says some things only once, in the game info, so it is not asked for one while a save cannot be read.
+TEST(StartUp, ASaveThatCannotBeReadWhenTheTitleScreenIsLeftStopsItThere)
+{
+    const TempFolder data;
+    Driver game({.start = Start::Developed, .data = data.path()});
+    game.findWayOut();
+    game.game().gotoIntro();
+    game.awaitScreen("intro");
+    game.await("the prompt", [&] { return game.find("touchPrompt") != nullptr; });
+    const auto saves = savesIn(data.path());
+    ASSERT_TRUE(saves.contains(std::string(kUserFile)));
+    game.disk.unreadable.emplace(kUserFile);
+    game.requestFlags();
+
+    testing::internal::CaptureStderr();
+    game.tap(kStageCentre);
+    game.wait(2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("mirrowen: the game cannot start without {}", kUserFile)));
+    EXPECT_EQ(game.state().message, "network_err_exit");
+    EXPECT_FALSE(game.state().cover);
+    EXPECT_EQ(game.state().screen, "intro");
+    EXPECT_THAT(game.requestFlags(), IsEmpty()) << "the server keeps what it has not told";
+    EXPECT_EQ(savesIn(data.path()), saves);
+    ASSERT_EQ(game.desktop.told.size(), 1U);
+    EXPECT_THAT(game.desktop.told[0].text, HasSubstr(kUserFile));
+}
+
 TEST(StartUp, AnOutdatedGameIsSentToTheStore)
 {
     Driver game({.config = {.version = "99.0.0"}});

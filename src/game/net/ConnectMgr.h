@@ -114,6 +114,8 @@ private:
     ~ConnectMgr();
 
     void applyVersion(const net::Reply& reply);
+    // Whether one of the account's files cannot be read, and the start has been stopped for it.
+    bool stoppedForUnreadFile();
 
     std::unique_ptr<net::Link> link_;
     std::string moreGamesLink_;
