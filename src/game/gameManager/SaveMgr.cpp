@@ -195,6 +195,11 @@ std::optional<LevelsByKey> SaveMgr::loadCollectdataLocal() const
     return loadLevels(kCollectFile);
 }
 
+bool SaveMgr::isCollectUnread() const
+{
+    return bool(kCollectFile.readError());
+}
+
 void SaveMgr::saveAnimalLoacal() const
 {
     auto list = json::array();

@@ -67,6 +67,7 @@ public:
     std::optional<LevelsByKey> loadQuestdataLocal() const;
     void saveCollectdataLocal() const; // does nothing until the collection has been loaded
     std::optional<LevelsByKey> loadCollectdataLocal() const;
+    bool isCollectUnread() const; // its file is there, but the last load could not read it
     void saveAnimalLoacal() const;
     std::vector<AnimalSave> loadAnimalLocal() const;
     void saveOptionLocal(OptionSave options) const;
