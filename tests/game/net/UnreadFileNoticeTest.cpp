@@ -22,7 +22,9 @@ TEST(UnreadFileNotice, NamesTheFileAndTheReasonInTheGamesLanguage)
         {Lang::Ko, std::errc::permission_denied, "미로웬", "읽기 권한이 없습니다"},
         {Lang::Ja, std::errc::operation_not_permitted, "ミロウェン", "読み込む権限がありません"},
         {Lang::En, std::errc::io_error, "Mirrowen", "input/output error"},
-        {Lang::En, std::errc::is_a_directory, "Mirrowen", "Is a directory"},
+        {Lang::Ja, std::errc::is_a_directory, "ミロウェン", "ファイルの代わりにフォルダがあります"},
+        {Lang::En, std::errc::invalid_argument, "Mirrowen", "it is not a plain file"},
+        {Lang::En, std::errc::device_or_resource_busy, "Mirrowen", "Device or resource busy"},
     };
     for (const auto& [lang, reason, title, said] : cases) {
         MainConfig::LANG = lang;
