@@ -116,6 +116,12 @@ TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
     inAnotherRun(
         [&] {
             Driver game({.data = data.path(), .unreadable = {std::string(unreadable)}});
+            // The box holds the game still until it is closed, so it waits until the logo no longer hides the game's
+            // own message.
+            game.await("the desktop's box", [&] {
+                EXPECT_TRUE(game.desktop.told.empty() || !game.find("launchLogo"));
+                return !game.desktop.told.empty();
+            });
             game.wait(3);
             EXPECT_EQ(game.state().message, "network_err_exit");
             EXPECT_FALSE(game.state().cover);

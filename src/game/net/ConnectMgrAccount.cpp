@@ -13,7 +13,6 @@
 #include "game/net/Decode.h"
 #include "game/net/Hosts.h"
 #include "game/net/Link.h"
-#include "game/net/UnreadFileNotice.h"
 #include "game/views/AdMgrView.h"
 #include "game/views/HouseAdMgrView.h"
 #include "game/views/IntroView.h"
@@ -220,8 +219,7 @@ void ConnectMgr::stopForUnreadFile(const UnreadFile& file)
                file.name);
     hideCover(); // which the title screen raises for the game info
     kCannotStart();
-    const auto [title, text] = unreadFileNotice(file);
-    device().desktop.tellPlayer(title, text);
+    stoppedForUnread.emit(file);
 }
 
 void ConnectMgr::chkUserDataDB()
