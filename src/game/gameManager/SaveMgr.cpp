@@ -95,6 +95,13 @@ std::optional<UnreadFile> SaveMgr::findUnreadAccountFile() const
     return std::nullopt;
 }
 
+std::optional<UnreadFile> SaveMgr::unreadCustno() const
+{
+    if (const std::error_code error = kCustnoFile.readError())
+        return UnreadFile{std::string(kCustnoFile.name()), error};
+    return std::nullopt;
+}
+
 void SaveMgr::saveCustnoLocal() const
 {
     if (custno_)

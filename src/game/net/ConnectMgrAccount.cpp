@@ -198,9 +198,12 @@ void ConnectMgr::applyVersion(const Reply& reply)
     // save of the device, whose Continue writes it over the device's own. A save that could not be read would have the
     // run played on the server's gold and feed, and the next start bring the device's back over what it did. Before
     // the number is taken, so that the title screen offers nothing.
-    if (stoppedForUnreadFile())
+    if (stoppedForUnreadFile() || saves.loadCustnoLocal())
         return;
-    if (!saves.loadCustnoLocal() && !stoppedForUnreadFile()) // whose own read may fail only now
+    // Its read here may fail where the one before worked: a number that is there is not taken for none.
+    if (const auto unread = saves.unreadCustno())
+        stopForUnreadFile(*unread);
+    else
         chkUserDataDB();
 }
 
