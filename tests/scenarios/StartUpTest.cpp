@@ -132,8 +132,8 @@ TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
             EXPECT_FALSE(game.find("continueButton") || game.find("newGameButton") || game.find("touchPrompt"));
             EXPECT_EQ(filesIn(), files);
             ASSERT_EQ(game.desktop.told.size(), 1U);
-            EXPECT_THAT(game.desktop.told[0].text,
-                        AllOf(HasSubstr(unreadable), HasSubstr("input/output error"), HasSubstr("starting again")));
+            EXPECT_THAT(game.desktop.told[0].text, AllOf(HasSubstr((data / unreadable).string()),
+                                                         HasSubstr("input/output error"), HasSubstr("starting again")));
         },
         AllOf(HasSubstr(fmt::format("mirrowen: could not read {}: Input/output error\n", unreadable)),
               HasSubstr(fmt::format("mirrowen: the game cannot start without {}", unreadable))));
@@ -181,7 +181,7 @@ TEST(StartUp, ASaveThatCannotBeReadWhenTheTitleScreenIsLeftStopsItThere)
     EXPECT_THAT(game.requestFlags(), IsEmpty()) << "the server keeps what it has not told";
     EXPECT_EQ(savesIn(data.path()), saves);
     ASSERT_EQ(game.desktop.told.size(), 1U);
-    EXPECT_THAT(game.desktop.told[0].text, HasSubstr(kUserFile));
+    EXPECT_THAT(game.desktop.told[0].text, HasSubstr((data / kUserFile).string()));
 }
 
 TEST(StartUp, AnOutdatedGameIsSentToTheStore)

@@ -14,6 +14,7 @@
 #include "game/views/Views.h"
 #include "platform/Desktop.h"
 #include "platform/Device.h"
+#include "platform/Storage.h"
 
 #include <utility>
 
@@ -55,7 +56,7 @@ Main::Main()
 void Main::tellOfUnreadFile()
 {
     if (const auto file = std::exchange(untold_, std::nullopt)) {
-        const auto [title, text] = unreadFileNotice(*file);
+        const auto [title, text] = unreadFileNotice(*file, device().storage.placeOf(file->name));
         device().desktop.tellPlayer(title, text);
     }
 }

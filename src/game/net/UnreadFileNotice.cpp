@@ -8,12 +8,12 @@ namespace {
 
 constexpr TrText kTitle{"미로웬", "Mirrowen", "ミロウェン"};
 constexpr TrText kText{
-    "데이터 폴더의 파일 {0}을(를) 읽을 수 없어 미로웬을 시작할 수 없습니다: {1}.\n"
+    "파일 {0}을(를) 읽을 수 없어 미로웬을 시작할 수 없습니다: {1}.\n"
     "모든 파일은 그대로 남아 있습니다. 디스크 문제나 파일 권한을 바로잡기 전에는 다시 시작해도 달라지지 않을 수 "
     "있습니다.",
-    "Mirrowen cannot start, as the file {0} in its data folder cannot be read: {1}.\n"
+    "Mirrowen cannot start, as its file {0} cannot be read: {1}.\n"
     "Every file is kept as it is. Until the disk or the file's permissions are put right, starting again may not help.",
-    "データフォルダのファイル {0} を読み込めないため、ミロウェンを起動できません: {1}。\n"
+    "ファイル {0} を読み込めないため、ミロウェンを起動できません: {1}。\n"
     "すべてのファイルはそのまま残っています。ディスクの問題やファイルの権限を直すまでは、起動し直しても変わらないこと"
     "があります。"};
 constexpr TrText kInputOutput{"디스크 입출력 오류", "the disk reports an input/output error",
@@ -43,9 +43,9 @@ std::string reasonOf(const std::error_code& reason)
 
 } // namespace
 
-UnreadFileNotice unreadFileNotice(const UnreadFile& file)
+UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place)
 {
-    return {kTitle.str(), kText.format(file.name, reasonOf(file.reason))};
+    return {kTitle.str(), kText.format(place, reasonOf(file.reason))};
 }
 
 } // namespace mirrowen

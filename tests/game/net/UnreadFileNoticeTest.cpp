@@ -12,6 +12,7 @@ using testing::HasSubstr;
 // The reasons that a player meets are put in the game's language; any other is the system's own.
 TEST(UnreadFileNotice, NamesTheFileAndTheReasonInTheGamesLanguage)
 {
+    constexpr std::string_view kPlace = "/home/player/.local/share/mirrowen/com.qor.mirwo.userdata";
     const struct {
         Lang lang;
         std::errc reason;
@@ -28,9 +29,9 @@ TEST(UnreadFileNotice, NamesTheFileAndTheReasonInTheGamesLanguage)
     };
     for (const auto& [lang, reason, title, said] : cases) {
         MainConfig::LANG = lang;
-        const auto notice = unreadFileNotice({"com.qor.mirwo.userdata", std::make_error_code(reason)});
+        const auto notice = unreadFileNotice({"com.qor.mirwo.userdata", std::make_error_code(reason)}, kPlace);
         EXPECT_EQ(notice.title, title);
-        EXPECT_THAT(notice.text, HasSubstr("com.qor.mirwo.userdata")) << notice.text;
+        EXPECT_THAT(notice.text, HasSubstr(kPlace)) << notice.text;
         EXPECT_THAT(notice.text, HasSubstr(said)) << notice.text;
     }
     MainConfig::LANG = Lang::En;
