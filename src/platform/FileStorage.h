@@ -30,6 +30,7 @@ public:
 
     bool exists(std::string_view name) const override;
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
+    std::string placeOf(std::string_view name) const override { return (folder_ / name).string(); }
 
 protected:
     Look lookUp(std::string_view name) const override;

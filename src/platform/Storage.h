@@ -44,6 +44,9 @@ public:
     // are named as this one's are. It may not outlive this storage. Throws for a path of another kind.
     [[nodiscard]] virtual std::unique_ptr<Storage> subfolder(std::string_view path) = 0;
 
+    // Where a player finds the file: its path on the disk, or the name itself where it lies on none.
+    [[nodiscard]] virtual std::string placeOf(std::string_view name) const { return std::string(name); }
+
 protected:
     virtual FileRead loadFile(std::string_view name) const = 0;
     virtual FileResult writeFile(std::string_view name, std::string_view bytes) = 0;

@@ -116,6 +116,12 @@ TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
     inAnotherRun(
         [&] {
             Driver game({.data = data.path(), .unreadable = {std::string(unreadable)}});
+            // The box holds the game still until it is closed, so it waits until the logo no longer hides the game's
+            // own message.
+            game.await("the desktop's box", [&] {
+                EXPECT_TRUE(game.desktop.told.empty() || !game.find("launchLogo"));
+                return !game.desktop.told.empty();
+            });
             game.wait(3);
             EXPECT_EQ(game.state().message, "network_err_exit");
             EXPECT_FALSE(game.state().cover);
@@ -126,8 +132,8 @@ TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
             EXPECT_FALSE(game.find("continueButton") || game.find("newGameButton") || game.find("touchPrompt"));
             EXPECT_EQ(filesIn(), files);
             ASSERT_EQ(game.desktop.told.size(), 1U);
-            EXPECT_THAT(game.desktop.told[0].text,
-                        AllOf(HasSubstr(unreadable), HasSubstr("input/output error"), HasSubstr("starting again")));
+            EXPECT_THAT(game.desktop.told[0].text, AllOf(HasSubstr((data / unreadable).string()),
+                                                         HasSubstr("input/output error"), HasSubstr("starting again")));
         },
         AllOf(HasSubstr(fmt::format("mirrowen: could not read {}: Input/output error\n", unreadable)),
               HasSubstr(fmt::format("mirrowen: the game cannot start without {}", unreadable))));
@@ -148,6 +154,35 @@ INSTANTIATE_TEST_SUITE_P(StartUp, AnUnreadableFileOfTheAccount,
                              std::erase(name, '-');
                              return name;
                          });
+
+// The game info reads the saves again, and the title screen may wait long for its touch or be come back to. The server
+// says some things only once, in the game info, so it is not asked for one while a save cannot be read.
+TEST(StartUp, ASaveThatCannotBeReadWhenTheTitleScreenIsLeftStopsItThere)
+{
+    const TempFolder data;
+    Driver game({.start = Start::Developed, .data = data.path()});
+    game.findWayOut();
+    game.game().gotoIntro();
+    game.awaitScreen("intro");
+    game.await("the prompt", [&] { return game.find("touchPrompt") != nullptr; });
+    const auto saves = savesIn(data.path());
+    ASSERT_TRUE(saves.contains(std::string(kUserFile)));
+    game.disk.unreadable.emplace(kUserFile);
+    game.requestFlags();
+
+    testing::internal::CaptureStderr();
+    game.tap(kStageCentre);
+    game.wait(2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("mirrowen: the game cannot start without {}", kUserFile)));
+    EXPECT_EQ(game.state().message, "network_err_exit");
+    EXPECT_FALSE(game.state().cover);
+    EXPECT_EQ(game.state().screen, "intro");
+    EXPECT_THAT(game.requestFlags(), IsEmpty()) << "the server keeps what it has not told";
+    EXPECT_EQ(savesIn(data.path()), saves);
+    ASSERT_EQ(game.desktop.told.size(), 1U);
+    EXPECT_THAT(game.desktop.told[0].text, HasSubstr((data / kUserFile).string()));
+}
 
 TEST(StartUp, AnOutdatedGameIsSentToTheStore)
 {

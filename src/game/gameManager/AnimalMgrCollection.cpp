@@ -54,6 +54,10 @@ void AnimalMgr::chkCollectData()
     collectAsked_ = true;
     const auto& saves = SaveMgr::getInstance();
     const auto saved = saves.loadCollectdataLocal();
+    // A book that is there but cannot be read is not asked of the server: its answer could not be saved over the
+    // file, and the next run would read the file's levels again. It stays unloaded until a later entry of the town.
+    if (!saved && saves.isCollectUnread())
+        return;
     if (!saved) {
         ConnectMgr::getInstance().updateCollectData();
         return;

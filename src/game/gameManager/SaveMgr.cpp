@@ -95,6 +95,13 @@ std::optional<UnreadFile> SaveMgr::findUnreadAccountFile() const
     return std::nullopt;
 }
 
+std::optional<UnreadFile> SaveMgr::unreadCustno() const
+{
+    if (const std::error_code error = kCustnoFile.readError())
+        return UnreadFile{std::string(kCustnoFile.name()), error};
+    return std::nullopt;
+}
+
 void SaveMgr::saveCustnoLocal() const
 {
     if (custno_)
@@ -193,6 +200,11 @@ void SaveMgr::saveCollectdataLocal() const
 std::optional<LevelsByKey> SaveMgr::loadCollectdataLocal() const
 {
     return loadLevels(kCollectFile);
+}
+
+bool SaveMgr::isCollectUnread() const
+{
+    return bool(kCollectFile.readError());
 }
 
 void SaveMgr::saveAnimalLoacal() const

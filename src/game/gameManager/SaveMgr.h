@@ -52,6 +52,8 @@ public:
     // The first of the account's files that is there but cannot be read, the player number's first. They are read
     // here, before anything of the account is known, so that one that cannot be understood is set aside at once.
     std::optional<UnreadFile> findUnreadAccountFile() const;
+    // The player number's file, if its last read failed. Nothing is read again.
+    std::optional<UnreadFile> unreadCustno() const;
 
     // The local wipe: removes the account's files, and has the managers forget what they cached of it.
     void resetAllLocal();
@@ -67,6 +69,7 @@ public:
     std::optional<LevelsByKey> loadQuestdataLocal() const;
     void saveCollectdataLocal() const; // does nothing until the collection has been loaded
     std::optional<LevelsByKey> loadCollectdataLocal() const;
+    bool isCollectUnread() const; // its file is there, but the last load could not read it
     void saveAnimalLoacal() const;
     std::vector<AnimalSave> loadAnimalLocal() const;
     void saveOptionLocal(OptionSave options) const;

@@ -9,10 +9,14 @@
 #include "game/manager/SoundMgr.h"
 #include "game/native/ContactMgr.h"
 #include "game/net/ConnectMgr.h"
+#include "game/net/UnreadFileNotice.h"
 #include "game/ui/PopExit.h"
 #include "game/views/Views.h"
 #include "platform/Desktop.h"
 #include "platform/Device.h"
+#include "platform/Storage.h"
+
+#include <utility>
 
 namespace mirrowen {
 
@@ -39,6 +43,22 @@ Main::Main()
     showLogo();
     engine().plain().add<PopExit>().setMain(*this);
     SoundMgr::getInstance().init();
+
+    // The box holds the game still until the player closes it, so it waits until the logo, which lies over the game's
+    // window, has gone: a version check may be answered, and the start stopped, while the logo still fades.
+    ConnectMgr::getInstance().stoppedForUnread.connect(*this, [this](const UnreadFile& file) {
+        untold_ = file;
+        if (logoGone_)
+            tellOfUnreadFile();
+    });
+}
+
+void Main::tellOfUnreadFile()
+{
+    if (const auto file = std::exchange(untold_, std::nullopt)) {
+        const auto [title, text] = unreadFileNotice(*file, device().storage.placeOf(file->name));
+        device().desktop.tellPlayer(title, text);
+    }
 }
 
 void Main::touchableGame(bool touchable)
@@ -50,6 +70,7 @@ void Main::touchableGame(bool touchable)
 void Main::showLogo()
 {
     logo_ = engine().plain().add<ScreenFit>();
+    logo_->setName("launchLogo");
     logo_->add<Image>(Frame::of(Assets::create(Picture::Logo))).setSize(kStageWidth, kStageHeight);
     delayedCall(*this, kLogoTime, [this] { logoTimeOver_ = true; });
 }
@@ -84,9 +105,11 @@ void Main::leaveLogoWhenReady()
     const std::optional<UnreadFile> unreadId = debug ? std::nullopt : device().desktop.unreadAdvertisingId();
     logo_->tween(kLogoFadeTime).brightness(1).onComplete(*this, [this, unreadId] {
         logo_->removeFromParent();
+        logoGone_ = true;
         game_->init();
         if (unreadId)
             ConnectMgr::getInstance().stopForUnreadFile(*unreadId);
+        tellOfUnreadFile();
     });
     if (!unreadId)
         ConnectMgr::getInstance().chkVersion();

@@ -4,7 +4,10 @@
 
 #include "game/main/MainConfig.h"
 #include "game/native/StandInLayer.h"
+#include "platform/Files.h"
 #include "platform/Owner.h"
+
+#include <optional>
 
 namespace mirrowen {
 
@@ -25,11 +28,14 @@ private:
     void setAdid(std::string id);
     void createRoot();
     void leaveLogoWhenReady();
+    void tellOfUnreadFile();
 
     StandInLayer standInLayer_;
     Ref<Game> game_;
     Ref<Node> logo_;
     bool logoTimeOver_ = false;
+    bool logoGone_ = false;
+    std::optional<UnreadFile> untold_; // for the desktop's box, once the game's window shows its own message
 };
 
 } // namespace mirrowen

@@ -26,8 +26,10 @@ public:
     // Start-up and account
     void chkVersion();
     // The start goes no further: a file of the device or of its account is there but cannot be read. The player is told
-    // in the game, on stderr and in the desktop's own box; nothing is sent, and every file stays for the next start.
+    // in the game and on stderr, and the signal below has it said in the desktop's own box too; nothing is sent, and
+    // every file stays for the next start.
     void stopForUnreadFile(const UnreadFile& file);
+    Signal<const UnreadFile&> stoppedForUnread;
     void chkUserDataDB();
     void newUserDataDB(std::string_view nick);
     void continueUserDataDB();
@@ -114,6 +116,8 @@ private:
     ~ConnectMgr();
 
     void applyVersion(const net::Reply& reply);
+    // Whether one of the account's files cannot be read, and the start has been stopped for it.
+    bool stoppedForUnreadFile();
 
     std::unique_ptr<net::Link> link_;
     std::string moreGamesLink_;

@@ -13,7 +13,6 @@
 #include "game/net/Decode.h"
 #include "game/net/Hosts.h"
 #include "game/net/Link.h"
-#include "game/net/UnreadFileNotice.h"
 #include "game/views/AdMgrView.h"
 #include "game/views/HouseAdMgrView.h"
 #include "game/views/IntroView.h"
@@ -199,16 +198,21 @@ void ConnectMgr::applyVersion(const Reply& reply)
     // save of the device, whose Continue writes it over the device's own. A save that could not be read would have the
     // run played on the server's gold and feed, and the next start bring the device's back over what it did. Before
     // the number is taken, so that the title screen offers nothing.
-    const auto stopped = [&] {
-        const auto unread = saves.findUnreadAccountFile();
-        if (unread)
-            stopForUnreadFile(*unread);
-        return unread.has_value();
-    };
-    if (stopped())
+    if (stoppedForUnreadFile() || saves.loadCustnoLocal())
         return;
-    if (!saves.loadCustnoLocal() && !stopped()) // whose own read may fail only now
+    // Its read here may fail where the one before worked: a number that is there is not taken for none.
+    if (const auto unread = saves.unreadCustno())
+        stopForUnreadFile(*unread);
+    else
         chkUserDataDB();
+}
+
+bool ConnectMgr::stoppedForUnreadFile()
+{
+    const auto unread = SaveMgr::getInstance().findUnreadAccountFile();
+    if (unread)
+        stopForUnreadFile(*unread);
+    return unread.has_value();
 }
 
 void ConnectMgr::stopForUnreadFile(const UnreadFile& file)
@@ -216,9 +220,9 @@ void ConnectMgr::stopForUnreadFile(const UnreadFile& file)
     fmt::print(stderr,
                "mirrowen: the game cannot start without {}, which cannot be read; every file is kept as it is\n",
                file.name);
+    hideCover(); // which the title screen raises for the game info
     kCannotStart();
-    const auto [title, text] = unreadFileNotice(file);
-    device().desktop.tellPlayer(title, text);
+    stoppedForUnread.emit(file);
 }
 
 void ConnectMgr::chkUserDataDB()
@@ -252,15 +256,19 @@ void ConnectMgr::newUserDataDB(std::string_view nick)
     });
 }
 
+// The files are read again when the game info arrives, which may be long after the version check: the title screen
+// waits for a touch, and is come back to after a failed request or a logout. The server tells some things only once,
+// in the game info, so its files are looked at before it is asked.
 void ConnectMgr::continueUserDataDB()
 {
-    if (const auto& found = SaveMgr::getInstance().getTempUser())
+    if (const auto& found = SaveMgr::getInstance().getTempUser(); found && !stoppedForUnreadFile())
         link_->send(gameInfo(kContinueGameInfo, found->custno));
 }
 
 void ConnectMgr::getGameInfo()
 {
-    link_->send(gameInfo(kGameInfo, SaveMgr::getInstance().getCustno().value_or("")));
+    if (!stoppedForUnreadFile())
+        link_->send(gameInfo(kGameInfo, SaveMgr::getInstance().getCustno().value_or("")));
 }
 
 void ConnectMgr::saveUserNick(std::string_view nick, std::optional<std::string> photoPng)

@@ -8,16 +8,23 @@ namespace {
 
 constexpr TrText kTitle{"미로웬", "Mirrowen", "ミロウェン"};
 constexpr TrText kText{
-    "데이터 폴더의 파일 {0}을(를) 읽을 수 없어 미로웬을 시작할 수 없습니다: {1}.\n"
-    "모든 파일은 그대로 남아 있습니다. 디스크나 파일의 권한을 고치기 전에는 다시 시작해도 달라지지 않을 수 있습니다.",
-    "Mirrowen cannot start, as the file {0} in its data folder cannot be read: {1}.\n"
-    "Every file is kept as it is. Until the disk or the file's permissions are mended, starting again may not help.",
-    "データフォルダのファイル {0} を読み込めないため、ミロウェンを起動できません: {1}。\n"
-    "すべてのファイルはそのまま残っています。ディスクやファイルの権限を直すまでは、起動し直しても変わらないことがありま"
-    "す。"};
+    "파일 {0}을(를) 읽을 수 없어 미로웬을 시작할 수 없습니다: {1}.\n"
+    "모든 파일은 그대로 남아 있습니다. 디스크 문제나 파일 권한을 바로잡기 전에는 다시 시작해도 달라지지 않을 수 "
+    "있습니다.",
+    "Mirrowen cannot start, as its file {0} cannot be read: {1}.\n"
+    "Every file is kept as it is. Until the disk or the file's permissions are put right, starting again may not help.",
+    "ファイル {0} を読み込めないため、ミロウェンを起動できません: {1}。\n"
+    "すべてのファイルはそのまま残っています。ディスクの問題やファイルの権限を直すまでは、起動し直しても変わらないこと"
+    "があります。"};
 constexpr TrText kInputOutput{"디스크 입출력 오류", "the disk reports an input/output error",
                               "ディスクの入出力エラーです"};
 constexpr TrText kPermission{"읽기 권한이 없습니다", "permission to read it is refused", "読み込む権限がありません"};
+// What our own reader answers for a folder, for something that is not a plain file, and for one too large to be a save.
+constexpr TrText kFolder{"그 자리에 파일 대신 폴더가 있습니다", "a folder stands in its place",
+                         "ファイルの代わりにフォルダがあります"};
+constexpr TrText kNotAFile{"일반 파일이 아닙니다", "it is not a plain file", "通常のファイルではありません"};
+constexpr TrText kTooLarge{"저장 파일이라기에는 너무 큽니다", "it is far larger than a save can be",
+                           "セーブファイルにしては大きすぎます"};
 
 std::string reasonOf(const std::error_code& reason)
 {
@@ -25,14 +32,20 @@ std::string reasonOf(const std::error_code& reason)
         return kInputOutput.str();
     if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
         return kPermission.str();
+    if (reason == std::errc::is_a_directory)
+        return kFolder.str();
+    if (reason == std::errc::invalid_argument)
+        return kNotAFile.str();
+    if (reason == std::errc::file_too_large)
+        return kTooLarge.str();
     return reason.message();
 }
 
 } // namespace
 
-UnreadFileNotice unreadFileNotice(const UnreadFile& file)
+UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place)
 {
-    return {kTitle.str(), kText.format(file.name, reasonOf(file.reason))};
+    return {kTitle.str(), kText.format(place, reasonOf(file.reason))};
 }
 
 } // namespace mirrowen

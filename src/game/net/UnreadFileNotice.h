@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 
 #include <string>
+#include <string_view>
 
 namespace mirrowen {
 
@@ -12,7 +13,8 @@ struct UnreadFileNotice {
     std::string text;
 };
 
-// In the game's language. The reason is the system's, put in that language where it is one that a player meets.
-UnreadFileNotice unreadFileNotice(const UnreadFile& file);
+// In the game's language, with the file named by its place on the disk. The reason is the system's, put in that
+// language where it is one that a player meets.
+UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place);
 
 } // namespace mirrowen

@@ -4,6 +4,8 @@
 #include "game/gameManager/ModelFixture.h"
 #include "game/gameManager/SaveMgr.h"
 
+#include <gmock/gmock.h>
+
 namespace mirrowen::test {
 namespace {
 
@@ -221,6 +223,27 @@ TEST_F(AnimalMgrTest, TheCollectionIsNotWrittenBeforeItHasLoaded)
     animals.setCollectData({{"ASH01", 40}});
     EXPECT_EQ(collectedOnDisk("ASH01"), 40);
     EXPECT_EQ(collectedOnDisk("ACH01"), 1);
+}
+
+// The server's answer could not be saved over the file, and the next run would read the file's levels again.
+TEST_F(AnimalMgrTest, ACollectionThatCannotBeReadIsNotAskedOfTheServer)
+{
+    const std::string stored = R"({"cd": {"ASH01": 40}})";
+    fake.storage.files["com.qor.mirwo.collect"] = stored;
+    fake.storage.unreadable.insert("com.qor.mirwo.collect");
+    login();
+    testing::internal::CaptureStderr();
+    animals.chkCollectData();
+    animals.inputAnimalData({.idx = 7, .code = "ACH01", .lv = 12});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not read com.qor.mirwo.collect"));
+    EXPECT_EQ(requestsSent("update_coll"), 0);
+    EXPECT_EQ(fake.storage.files.at("com.qor.mirwo.collect"), stored);
+
+    fake.storage.unreadable.clear();
+    animals.rechkCollectData();
+    EXPECT_EQ(requestsSent("update_coll"), 0);
+    EXPECT_EQ(collectedOnDisk("ASH01"), 40);
+    EXPECT_EQ(collectedOnDisk("ACH01"), 12) << "what came while it could not be read is kept";
 }
 
 TEST_F(AnimalMgrTest, AWipeForgetsTheCollectionAndLoadsItAgain)

@@ -14,6 +14,7 @@ public:
 
     bool exists(std::string_view name) const override { return files_.exists(name); }
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
+    std::string placeOf(std::string_view name) const override { return files_.placeOf(name); }
 
     bool refusing = false;                         // with no space left on the device; the subfolders follow
     std::set<std::string, std::less<>> unreadable; // names in this folder that are there, but whose reads fail
