@@ -101,11 +101,12 @@ TEST_F(AnimalPacksTest, EveryLookHasItsMarksAndEyeStates)
 }
 
 // How much of what changes between two pictures of one size lies in patches that can be seen: pixels that differ by
-// more than a sixth in a channel, weighed by their opacity, and whose eight neighbours differ too. A rim traced round
-// a wing, or eyes that turn to stars, leave next to nothing; a new coat, cape or pair of wings leaves many times more.
-int solidChange(const Bitmap& a, const Bitmap& b)
+// more than `seen` of a channel's range, weighed by their opacity, and whose neighbours within `reach` differ too. A
+// rim traced round a wing, or eyes that turn to stars, leave next to nothing; a new coat, cape or pair of wings leaves
+// many times more.
+int solidChange(const Bitmap& a, const Bitmap& b, double seen = 1.0 / 6, int reach = 1)
 {
-    constexpr int kSeen = 255 * 255 / 6;
+    const double kSeen = 255 * 255 * seen;
     const int width = a.width(), height = a.height();
     std::vector<char> differs(std::size_t(width) * height);
     for (std::size_t index = 0; index < differs.size(); ++index) {
@@ -115,11 +116,11 @@ int solidChange(const Bitmap& a, const Bitmap& b)
             std::max({apart(p.r, q.r), apart(p.g, q.g), apart(p.b, q.b), std::abs(p.a - q.a) * 255}) > kSeen;
     }
     int solid = 0;
-    for (int y = 1; y + 1 < height; ++y) {
-        for (int x = 1; x + 1 < width; ++x) {
+    for (int y = reach; y + reach < height; ++y) {
+        for (int x = reach; x + reach < width; ++x) {
             bool all = true;
-            for (int dy = -1; dy <= 1 && all; ++dy)
-                for (int dx = -1; dx <= 1 && all; ++dx)
+            for (int dy = -reach; dy <= reach && all; ++dy)
+                for (int dx = -reach; dx <= reach && all; ++dx)
                     all = differs[std::size_t(y + dy) * width + x + dx] != 0;
             solid += all;
         }
@@ -163,6 +164,36 @@ TEST_F(AnimalPacksTest, EveryTierLooksDifferent)
         if (kind.code == "AAW01") {
             animal->childArmature("face").stopAt("e6");
             EXPECT_NE(animal->childArmature("face").bone("nose").picture(), nullptr);
+        }
+    });
+}
+
+TEST_F(AnimalPacksTest, EveryTierOfTheStillsLooksDifferent)
+{
+    // The cards show the stills, and the collection book a kind's tiers side by side, at about 1.5 pixels to a
+    // still's unit. What each tier adds must be seen there as a part, in patches at least 5 pixels across: a sliver
+    // of cape beside the body, wings folded away behind an ear and new starry eyes come to far less.
+    constexpr double kBookPixelsPerUnit = 1.5;
+    constexpr double kSeenInTheBook = 24.0 / 255;
+    constexpr int kPartsReach = 2;
+    constexpr int kLeastAdded = 160;
+    constexpr double kStandingLine = 15;
+    constexpr Rect kAroundTheFeet{-80, -125, 160, 140}; // every box that a still is shown in, and the ground beneath
+    const Atlas shop(kAssets / "AtlasTexturePopupShopXml.xml");
+    forEachKind([&](const AnimalKind& kind, const SkeletonFactory&) {
+        std::vector<Bitmap> inBook;
+        for (const Frame& still : shop.frames(kind.code)) {
+            const Image picture(still);
+            const Point feet{still.size.width / 2, still.size.height - kStandingLine};
+            inBook.push_back(engine.capture(
+                picture,
+                {feet.x + kAroundTheFeet.x, feet.y + kAroundTheFeet.y, kAroundTheFeet.width, kAroundTheFeet.height},
+                kBookPixelsPerUnit));
+        }
+        for (std::size_t tier = 1; tier < inBook.size(); ++tier) {
+            const int added = solidChange(inBook[tier - 1], inBook[tier], kSeenInTheBook, kPartsReach);
+            EXPECT_GE(added, kLeastAdded) << fmt::format(
+                "the still {}{:04} adds too little over tier {} to be seen in the book", kind.code, tier, tier - 1);
         }
     });
 }
