@@ -311,9 +311,9 @@ constexpr std::array kRimExceptions{
     RimException{"ABS01", "book", "the penguin's round head rises to the top where the hat is laid on its crown", 2},
     RimException{"ABS01", "slot", "as in the book", 2},
     RimException{"ACL01", "card", "the cat's whiskers and cheek tufts are its head's own outline", 4},
-    RimException{"ASH02", "card", "the bed of rice is wider than the card, and the fins stick out beside it", 15},
-    RimException{"ASH02", "book", "the fins, which would vanish behind the body if they folded in", 8.5},
-    RimException{"ASH02", "slot", "as in the book", 8.5},
+    RimException{"ASH02", "card", "the bed of rice is wider than the card, and the cape sticks out beside it", 12.5},
+    RimException{"ASH02", "book", "the short cape, which shows only beside the bed of rice", 5.5},
+    RimException{"ASH02", "slot", "as in the book", 5.5},
     RimException{"ASS01", "card", "the slime's round body, and beside it the great wings, which folded in would hide",
                  3},
 };
