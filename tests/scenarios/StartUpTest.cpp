@@ -1,4 +1,9 @@
 // From the launch logo into the town, and the ways in which that can fail.
+#include "game/gameManager/AnimalMgr.h"
+#include "game/gameManager/DataMgr.h"
+#include "game/gameManager/FreeMgr.h"
+#include "game/gameManager/ItemMgr.h"
+#include "game/gameManager/QuestMgr.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/screens/Intro.h"
@@ -10,6 +15,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace mirrowen::test {
 namespace {
@@ -153,6 +160,81 @@ INSTANTIATE_TEST_SUITE_P(StartUp, AnUnreadableFileOfTheAccount,
                              std::string name(file.param.substr(file.param.rfind('.') + 1));
                              std::erase(name, '-');
                              return name;
+                         });
+
+// What only the device keeps of the account, as the game holds it now: gold and feed, and what the animals, the new
+// items, the quests and the decorations have saved.
+std::string keptOnTheDevice(const Driver& game)
+{
+    std::string kept = fmt::format("gold {} feed {};", game.state().gold, game.state().feed);
+    for (const AnimalSave& animal : AnimalMgr::getInstance().getLocalSaveArray())
+        kept += fmt::format(" animal {} {} {} {} {};", animal.idx, animal.exp, animal.goldT, animal.newF, animal.favF);
+    for (const int idx : ItemMgr::getInstance().getLocalSaveArray())
+        kept += fmt::format(" new item {};", idx);
+    for (const int cate : {QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_CATE_COL})
+        for (int index = 0; index < QuestMgr::questCount(cate); ++index)
+            kept += fmt::format(" quest {} {}", index, QuestMgr::getInstance().getQuestData(cate, index)->popLv);
+    for (const std::int64_t time : FreeMgr::getInstance().getDecoTObj())
+        kept += fmt::format(" deco {}", time);
+    return kept;
+}
+
+// The start reads the account's files before it asks the server for the game info, and loads that from what it read.
+// A disk that fails after that read changes nothing: the run is played on the device's own values, and its saves are
+// written. A read of the game info's own would put the server's values in place of the file, and refuse every save of
+// the run. The collection book is read later, in the town, and is left unloaded when that read fails.
+class AFileThatFailsAfterTheStartHasReadIt : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(AFileThatFailsAfterTheStartHasReadIt, IsPlayedOnAsTheStartReadIt)
+{
+    const std::string_view failing = GetParam();
+    const TempFolder data, notes;
+    inAnotherRun([&] {
+        Driver game({.start = Start::Developed, .data = data.path()});
+        game.findWayOut();
+        // Values that the server has not heard of, in every file that the game info loads.
+        DataMgr::getInstance().incUserGold(1234, true, true);
+        DataMgr::getInstance().incUserFeed(567, true);
+        for (const AnimalSave& save : AnimalMgr::getInstance().getLocalSaveArray()) {
+            const AnimalPtr animal = AnimalMgr::getInstance().getAnimalDataForIdx(save.idx);
+            animal->favF = !animal->favF;
+            animal->newF = !animal->newF;
+        }
+        SaveMgr::getInstance().saveAnimalLoacal();
+        for (const ItemPtr& item : ItemMgr::getInstance().getItemDataAll())
+            item->newF = !item->newF;
+        SaveMgr::getInstance().saveNewItemLocal();
+        QuestMgr::getInstance().getQuestData(QuestMgr::QUEST_CATE_NORMAL, 1)->popLv = 2;
+        QuestMgr::getInstance().saveLocalData();
+        FreeMgr::getInstance().setDecoT(0, 1234567);
+        SaveMgr::getInstance().saveDecodataLocal();
+        std::ofstream(notes / "kept") << keptOnTheDevice(game);
+    });
+    const auto files = savesIn(data.path());
+    ASSERT_TRUE(files.contains(std::string(failing)));
+
+    inAnotherRun(
+        [&] {
+            Driver game({.data = data.path()});
+            game.disk.failingFrom.emplace(failing, 3); // the version check and the game info's request have read it
+            game.enterTown();
+            EXPECT_EQ(keptOnTheDevice(game), readFile(notes / "kept").value());
+            EXPECT_THAT(game.desktop.told, IsEmpty());
+            // None is refused, as none has failed to be read.
+            SaveMgr& saves = SaveMgr::getInstance();
+            saves.saveUserdataLocal();
+            saves.saveAnimalLoacal();
+            saves.saveNewItemLocal();
+            QuestMgr::getInstance().saveLocalData();
+            saves.saveDecodataLocal();
+        },
+        Not(HasSubstr("mirrowen: could not")));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, AFileThatFailsAfterTheStartHasReadIt,
+                         testing::Values(kUserFile, kAnimalFile, kNewItemFile, kQuestFile, kDecoFile),
+                         [](const testing::TestParamInfo<std::string_view>& file) {
+                             return std::string(file.param.substr(file.param.rfind('.') + 1));
                          });
 
 // The game info reads the saves again, and the title screen may wait long for its touch or be come back to. The server
