@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 
 namespace mirrowen::test {
 namespace {
@@ -237,34 +238,81 @@ INSTANTIATE_TEST_SUITE_P(StartUp, AFileThatFailsAfterTheStartHasReadIt,
                              return std::string(file.param.substr(file.param.rfind('.') + 1));
                          });
 
-// The game info reads the saves again, and the title screen may wait long for its touch or be come back to. The server
-// says some things only once, in the game info, so it is not asked for one while a save cannot be read.
-TEST(StartUp, ASaveThatCannotBeReadWhenTheTitleScreenIsLeftStopsItThere)
+// The game info is asked from the title screen, which may wait long for its touch or be come back to. The server says
+// some things only once, in the game info, and a new game or a transfer code changes the account on the server, so
+// none of them is asked while a save cannot be read.
+struct LeavingTheTitle {
+    std::string_view name;
+    std::string_view unreadable;
+    std::function<void(Driver&)> reach; // the title screen, from the town
+    std::string_view control;           // that it offers once it is there
+    std::function<void(Driver&)> leave;
+};
+
+void PrintTo(const LeavingTheTitle& way, std::ostream* out)
 {
+    *out << way.name;
+}
+
+void resetTheAccount(Driver& game)
+{
+    game.click("settingsButton");
+    game.click("resetButton");
+    for (const std::string_view question : {"confirm_reset1", "confirm_reset2"}) {
+        ASSERT_EQ(game.state().message, question);
+        game.click("messageOk");
+    }
+}
+
+const LeavingTheTitle kWaysOffTheTitle[] = {
+    {"ByTouch", kUserFile, [](Driver& game) { game.game().gotoIntro(); }, "touchPrompt",
+     [](Driver& game) { game.tap(kStageCentre); }},
+    // A reset removes the other saves.
+    {"ByANewGameAfterAReset", kDecoFile, resetTheAccount, "newGameButton",
+     [](Driver& game) { game.tap("newGameButton"); }},
+    {"ByACodeAfterAReset", kDecoFile, resetTheAccount, "codeButton",
+     [](Driver& game) {
+         game.click("codeButton");
+         game.click("codeBox");
+         game.type("WRONG 123");
+         game.click("okButton");
+     }},
+};
+
+class ASaveThatCannotBeReadWhenTheTitleScreenIsLeft : public testing::TestWithParam<LeavingTheTitle> {};
+
+TEST_P(ASaveThatCannotBeReadWhenTheTitleScreenIsLeft, StopsItThereAndNothingIsAsked)
+{
+    const LeavingTheTitle& way = GetParam();
     const TempFolder data;
     Driver game({.start = Start::Developed, .data = data.path()});
     game.findWayOut();
-    game.game().gotoIntro();
+    way.reach(game);
     game.awaitScreen("intro");
-    game.await("the prompt", [&] { return game.find("touchPrompt") != nullptr; });
+    game.await("the way in", [&] { return game.find(way.control) != nullptr; });
     const auto saves = savesIn(data.path());
-    ASSERT_TRUE(saves.contains(std::string(kUserFile)));
-    game.disk.unreadable.emplace(kUserFile);
+    ASSERT_TRUE(saves.contains(std::string(way.unreadable)));
+    game.disk.unreadable.emplace(way.unreadable);
     game.requestFlags();
 
     testing::internal::CaptureStderr();
-    game.tap(kStageCentre);
+    way.leave(game);
     game.wait(2);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr(fmt::format("mirrowen: the game cannot start without {}", kUserFile)));
+                HasSubstr(fmt::format("mirrowen: the game cannot start without {}", way.unreadable)));
     EXPECT_EQ(game.state().message, "network_err_exit");
     EXPECT_FALSE(game.state().cover);
     EXPECT_EQ(game.state().screen, "intro");
-    EXPECT_THAT(game.requestFlags(), IsEmpty()) << "the server keeps what it has not told";
+    EXPECT_THAT(game.requestFlags(), IsEmpty()) << "the server keeps what it has not told, and the account stays";
     EXPECT_EQ(savesIn(data.path()), saves);
     ASSERT_EQ(game.desktop.told.size(), 1U);
-    EXPECT_THAT(game.desktop.told[0].text, HasSubstr((data / kUserFile).string()));
+    EXPECT_THAT(game.desktop.told[0].text, HasSubstr((data / way.unreadable).string()));
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ASaveThatCannotBeReadWhenTheTitleScreenIsLeft, testing::ValuesIn(kWaysOffTheTitle),
+                         [](const testing::TestParamInfo<LeavingTheTitle>& way) {
+                             return std::string(way.param.name);
+                         });
 
 TEST(StartUp, AnOutdatedGameIsSentToTheStore)
 {

@@ -241,8 +241,12 @@ void ConnectMgr::chkUserDataDB()
     });
 }
 
+// It makes an account on the server, or renames a reset one, and stores its number: neither is done while a file of
+// the account cannot be read.
 void ConnectMgr::newUserDataDB(std::string_view nick)
 {
+    if (stoppedForUnreadFile())
+        return;
     const auto loadAccount = [this](const std::string& custno, const Reply&) {
         storeCustno(custno);
         getGameInfo();
@@ -311,8 +315,11 @@ void ConnectMgr::getDataCode()
     });
 }
 
+// The code moves the account to this device for good, so it is not sent while a file of the device cannot be read.
 void ConnectMgr::setDataCode(std::string_view code)
 {
+    if (stoppedForUnreadFile())
+        return;
     constexpr Message kWrongCode{"err_data_code"};
     const auto adoptAccount = [this](const std::string& custno, const Reply&) {
         SaveMgr::getInstance().setTempUser(custno, "");
