@@ -1,4 +1,9 @@
 // From the launch logo into the town, and the ways in which that can fail.
+#include "game/gameManager/AnimalMgr.h"
+#include "game/gameManager/DataMgr.h"
+#include "game/gameManager/FreeMgr.h"
+#include "game/gameManager/ItemMgr.h"
+#include "game/gameManager/QuestMgr.h"
 #include "game/gameManager/SaveMgr.h"
 #include "game/manager/SoundMgr.h"
 #include "game/screens/Intro.h"
@@ -10,6 +15,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
 
 namespace mirrowen::test {
 namespace {
@@ -155,34 +163,156 @@ INSTANTIATE_TEST_SUITE_P(StartUp, AnUnreadableFileOfTheAccount,
                              return name;
                          });
 
-// The game info reads the saves again, and the title screen may wait long for its touch or be come back to. The server
-// says some things only once, in the game info, so it is not asked for one while a save cannot be read.
-TEST(StartUp, ASaveThatCannotBeReadWhenTheTitleScreenIsLeftStopsItThere)
+// What only the device keeps of the account, as the game holds it now: gold and feed, and what the animals, the new
+// items, the quests and the decorations have saved.
+std::string keptOnTheDevice(const Driver& game)
 {
+    std::string kept = fmt::format("gold {} feed {};", game.state().gold, game.state().feed);
+    for (const AnimalSave& animal : AnimalMgr::getInstance().getLocalSaveArray())
+        kept += fmt::format(" animal {} {} {} {} {};", animal.idx, animal.exp, animal.goldT, animal.newF, animal.favF);
+    for (const int idx : ItemMgr::getInstance().getLocalSaveArray())
+        kept += fmt::format(" new item {};", idx);
+    for (const int cate : {QuestMgr::QUEST_CATE_NORMAL, QuestMgr::QUEST_CATE_COL})
+        for (int index = 0; index < QuestMgr::questCount(cate); ++index)
+            kept += fmt::format(" quest {} {}", index, QuestMgr::getInstance().getQuestData(cate, index)->popLv);
+    for (const std::int64_t time : FreeMgr::getInstance().getDecoTObj())
+        kept += fmt::format(" deco {}", time);
+    return kept;
+}
+
+// The start reads the account's files before it asks the server for the game info, and loads that from what it read.
+// A disk that fails after that read changes nothing: the run is played on the device's own values, and its saves are
+// written. A read of the game info's own would put the server's values in place of the file, and refuse every save of
+// the run. The collection book is read later, in the town, and is left unloaded when that read fails.
+class AFileThatFailsAfterTheStartHasReadIt : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(AFileThatFailsAfterTheStartHasReadIt, IsPlayedOnAsTheStartReadIt)
+{
+    const std::string_view failing = GetParam();
+    const TempFolder data, notes;
+    inAnotherRun([&] {
+        Driver game({.start = Start::Developed, .data = data.path()});
+        game.findWayOut();
+        // Values that the server has not heard of, in every file that the game info loads.
+        DataMgr::getInstance().incUserGold(1234, true, true);
+        DataMgr::getInstance().incUserFeed(567, true);
+        for (const AnimalSave& save : AnimalMgr::getInstance().getLocalSaveArray()) {
+            const AnimalPtr animal = AnimalMgr::getInstance().getAnimalDataForIdx(save.idx);
+            animal->favF = !animal->favF;
+            animal->newF = !animal->newF;
+        }
+        SaveMgr::getInstance().saveAnimalLoacal();
+        for (const ItemPtr& item : ItemMgr::getInstance().getItemDataAll())
+            item->newF = !item->newF;
+        SaveMgr::getInstance().saveNewItemLocal();
+        QuestMgr::getInstance().getQuestData(QuestMgr::QUEST_CATE_NORMAL, 1)->popLv = 2;
+        QuestMgr::getInstance().saveLocalData();
+        FreeMgr::getInstance().setDecoT(0, 1234567);
+        SaveMgr::getInstance().saveDecodataLocal();
+        std::ofstream(notes / "kept") << keptOnTheDevice(game);
+    });
+    const auto files = savesIn(data.path());
+    ASSERT_TRUE(files.contains(std::string(failing)));
+
+    inAnotherRun(
+        [&] {
+            Driver game({.data = data.path()});
+            game.disk.failingFrom.emplace(failing, 3); // the version check and the game info's request have read it
+            game.enterTown();
+            EXPECT_EQ(keptOnTheDevice(game), readFile(notes / "kept").value());
+            EXPECT_THAT(game.desktop.told, IsEmpty());
+            // None is refused, as none has failed to be read.
+            SaveMgr& saves = SaveMgr::getInstance();
+            saves.saveUserdataLocal();
+            saves.saveAnimalLoacal();
+            saves.saveNewItemLocal();
+            QuestMgr::getInstance().saveLocalData();
+            saves.saveDecodataLocal();
+        },
+        Not(HasSubstr("mirrowen: could not")));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, AFileThatFailsAfterTheStartHasReadIt,
+                         testing::Values(kUserFile, kAnimalFile, kNewItemFile, kQuestFile, kDecoFile),
+                         [](const testing::TestParamInfo<std::string_view>& file) {
+                             return std::string(file.param.substr(file.param.rfind('.') + 1));
+                         });
+
+// The game info is asked from the title screen, which may wait long for its touch or be come back to. The server says
+// some things only once, in the game info, and a new game or a transfer code changes the account on the server, so
+// none of them is asked while a save cannot be read.
+struct LeavingTheTitle {
+    std::string_view name;
+    std::string_view unreadable;
+    std::function<void(Driver&)> reach; // the title screen, from the town
+    std::string_view control;           // that it offers once it is there
+    std::function<void(Driver&)> leave;
+};
+
+void PrintTo(const LeavingTheTitle& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+void resetTheAccount(Driver& game)
+{
+    game.click("settingsButton");
+    game.click("resetButton");
+    for (const std::string_view question : {"confirm_reset1", "confirm_reset2"}) {
+        ASSERT_EQ(game.state().message, question);
+        game.click("messageOk");
+    }
+}
+
+const LeavingTheTitle kWaysOffTheTitle[] = {
+    {"ByTouch", kUserFile, [](Driver& game) { game.game().gotoIntro(); }, "touchPrompt",
+     [](Driver& game) { game.tap(kStageCentre); }},
+    // A reset removes the other saves.
+    {"ByANewGameAfterAReset", kDecoFile, resetTheAccount, "newGameButton",
+     [](Driver& game) { game.tap("newGameButton"); }},
+    {"ByACodeAfterAReset", kDecoFile, resetTheAccount, "codeButton",
+     [](Driver& game) {
+         game.click("codeButton");
+         game.click("codeBox");
+         game.type("WRONG 123");
+         game.click("okButton");
+     }},
+};
+
+class ASaveThatCannotBeReadWhenTheTitleScreenIsLeft : public testing::TestWithParam<LeavingTheTitle> {};
+
+TEST_P(ASaveThatCannotBeReadWhenTheTitleScreenIsLeft, StopsItThereAndNothingIsAsked)
+{
+    const LeavingTheTitle& way = GetParam();
     const TempFolder data;
     Driver game({.start = Start::Developed, .data = data.path()});
     game.findWayOut();
-    game.game().gotoIntro();
+    way.reach(game);
     game.awaitScreen("intro");
-    game.await("the prompt", [&] { return game.find("touchPrompt") != nullptr; });
+    game.await("the way in", [&] { return game.find(way.control) != nullptr; });
     const auto saves = savesIn(data.path());
-    ASSERT_TRUE(saves.contains(std::string(kUserFile)));
-    game.disk.unreadable.emplace(kUserFile);
+    ASSERT_TRUE(saves.contains(std::string(way.unreadable)));
+    game.disk.unreadable.emplace(way.unreadable);
     game.requestFlags();
 
     testing::internal::CaptureStderr();
-    game.tap(kStageCentre);
+    way.leave(game);
     game.wait(2);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr(fmt::format("mirrowen: the game cannot start without {}", kUserFile)));
+                HasSubstr(fmt::format("mirrowen: the game cannot start without {}", way.unreadable)));
     EXPECT_EQ(game.state().message, "network_err_exit");
     EXPECT_FALSE(game.state().cover);
     EXPECT_EQ(game.state().screen, "intro");
-    EXPECT_THAT(game.requestFlags(), IsEmpty()) << "the server keeps what it has not told";
+    EXPECT_THAT(game.requestFlags(), IsEmpty()) << "the server keeps what it has not told, and the account stays";
     EXPECT_EQ(savesIn(data.path()), saves);
     ASSERT_EQ(game.desktop.told.size(), 1U);
-    EXPECT_THAT(game.desktop.told[0].text, HasSubstr((data / kUserFile).string()));
+    EXPECT_THAT(game.desktop.told[0].text, HasSubstr((data / way.unreadable).string()));
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ASaveThatCannotBeReadWhenTheTitleScreenIsLeft, testing::ValuesIn(kWaysOffTheTitle),
+                         [](const testing::TestParamInfo<LeavingTheTitle>& way) {
+                             return std::string(way.param.name);
+                         });
 
 TEST(StartUp, AnOutdatedGameIsSentToTheStore)
 {

@@ -32,22 +32,33 @@ std::optional<json> LocalFile::read() const
 
 std::optional<json> LocalFile::readMain() const
 {
-    auto record = read();
+    return mainOf(read());
+}
+
+std::optional<json> LocalFile::mainOf(std::optional<json> record) const
+{
     return record ? std::make_optional(std::move(record->at(mainField_))) : std::nullopt;
 }
 
-void LocalFile::write(const json& record) const
-{
-    const std::string bytes = record.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (const FileResult written = device().storage.write(name_, bytes); !written)
-        reportFileError("write", name_, written.error());
-}
-
-void LocalFile::writeMain(json value) const
+json LocalFile::recordOf(json value) const
 {
     json record;
     record[mainField_] = std::move(value);
-    write(record);
+    return record;
+}
+
+bool LocalFile::write(const json& record) const
+{
+    const std::string bytes = record.dump(-1, ' ', false, json::error_handler_t::replace);
+    const FileResult written = device().storage.write(name_, bytes);
+    if (!written)
+        reportFileError("write", name_, written.error());
+    return bool(written);
+}
+
+bool LocalFile::writeMain(json value) const
+{
+    return write(recordOf(std::move(value)));
 }
 
 bool LocalFile::exists() const
@@ -60,10 +71,12 @@ std::error_code LocalFile::readError() const
     return device().storage.readError(name_);
 }
 
-void LocalFile::remove() const
+bool LocalFile::remove() const
 {
-    if (const FileResult removed = device().storage.remove(name_); !removed)
+    const FileResult removed = device().storage.remove(name_);
+    if (!removed)
         reportFileError("remove", name_, removed.error());
+    return bool(removed);
 }
 
 std::int64_t LocalFile::int64Of(const json& value)

@@ -26,14 +26,21 @@ public:
     std::optional<nlohmann::json> readMain() const;
 
     // A file that cannot be written, or removed, keeps its last content: the game goes on, and says so on stderr.
-    void write(const nlohmann::json& record) const;
-    void writeMain(nlohmann::json value) const;
+    // Each answers whether it worked.
+    bool write(const nlohmann::json& record) const;
+    bool writeMain(nlohmann::json value) const;
 
     [[nodiscard]] bool exists() const;
     // Why its last read failed, or nothing: a file that was not read is neither known nor absent.
     [[nodiscard]] std::error_code readError() const;
     [[nodiscard]] std::string_view name() const { return name_; }
-    void remove() const;
+    bool remove() const;
+
+    // Whether a read would give the record, or take it for one that cannot be understood.
+    [[nodiscard]] bool isUsable(const nlohmann::json& record) const;
+    // The record whose main field is `value`, and the main field of one that a read gave.
+    [[nodiscard]] nlohmann::json recordOf(nlohmann::json value) const;
+    [[nodiscard]] std::optional<nlohmann::json> mainOf(std::optional<nlohmann::json> record) const;
 
     // 0, false or empty for anything of another type. The numbers are cut to what a double holds exactly.
     static std::int64_t int64Of(const nlohmann::json& value);
@@ -45,8 +52,6 @@ public:
     static const nlohmann::json& field(const nlohmann::json& record, std::string_view key);
 
 private:
-    bool isUsable(const nlohmann::json& record) const;
-
     std::string_view name_;
     std::string_view mainField_;
     Holds holds_;

@@ -12,9 +12,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <ctime>
+#include <map>
 
 namespace mirrowen {
+
+// What the look read of each of the account's files, by name: nothing for one that is not there or could not be
+// understood. The saves since have it follow what the files now hold.
+struct AccountFiles {
+    std::map<std::string_view, std::optional<nlohmann::json>> records;
+};
+
 namespace {
 
 using nlohmann::json;
@@ -30,6 +39,10 @@ constexpr LocalFile kOptionFile{"com.qor.mirwo.option", "sound", Holds::Number};
 constexpr LocalFile kNewItemFile{"com.qor.mirwo.newitem", "item_data", Holds::List};
 constexpr LocalFile kNoticeFile{"com.qav.mirwo.noti", "ti", Holds::Number};
 
+// The player number's first.
+constexpr std::array kAccountFiles = {kCustnoFile, kUserFile,    kAnimalFile, kNewItemFile,
+                                      kQuestFile,  kCollectFile, kDecoFile};
+
 constexpr std::int64_t kSecondsPerDay = 86400;
 
 std::int64_t int64At(const json& record, std::string_view key)
@@ -42,9 +55,47 @@ std::string decoKey(int kind)
     return "d" + std::to_string(kind);
 }
 
-std::optional<LevelsByKey> loadLevels(const LocalFile& file)
+// What the file holds: as the look found it and the saves since left it, or else as a read finds it now.
+std::optional<json> recordIn(const AccountFiles* held, const LocalFile& file)
 {
-    const auto record = file.readMain();
+    if (held)
+        if (const auto found = held->records.find(file.name()); found != held->records.end())
+            return found->second;
+    return file.read();
+}
+
+std::optional<json> mainIn(const AccountFiles* held, const LocalFile& file)
+{
+    return file.mainOf(recordIn(held, file));
+}
+
+void follow(AccountFiles* held, const LocalFile& file, std::optional<json> record)
+{
+    if (held)
+        if (const auto found = held->records.find(file.name()); found != held->records.end())
+            found->second = std::move(record);
+}
+
+void store(AccountFiles* held, const LocalFile& file, json record)
+{
+    if (file.write(record))
+        follow(held, file, file.isUsable(record) ? std::make_optional(std::move(record)) : std::nullopt);
+}
+
+void storeMain(AccountFiles* held, const LocalFile& file, json value)
+{
+    store(held, file, file.recordOf(std::move(value)));
+}
+
+void removeFrom(AccountFiles* held, const LocalFile& file)
+{
+    if (file.remove())
+        follow(held, file, std::nullopt);
+}
+
+std::optional<LevelsByKey> loadLevels(const AccountFiles* held, const LocalFile& file)
+{
+    const auto record = mainIn(held, file);
     if (!record)
         return std::nullopt;
     LevelsByKey levels;
@@ -63,6 +114,9 @@ std::pair<int, int> localDate(std::time_t seconds)
 }
 
 } // namespace
+
+SaveMgr::SaveMgr() = default;
+SaveMgr::~SaveMgr() = default;
 
 bool SaveMgr::setNick(std::string_view nick)
 {
@@ -85,14 +139,23 @@ std::optional<std::string> SaveMgr::loadCustnoLocal()
     return std::nullopt;
 }
 
-std::optional<UnreadFile> SaveMgr::findUnreadAccountFile() const
+std::optional<UnreadFile> SaveMgr::findUnreadAccountFile()
 {
-    for (const auto& file : {kCustnoFile, kUserFile, kAnimalFile, kNewItemFile, kQuestFile, kCollectFile, kDecoFile}) {
-        file.read(); // which sets one that cannot be understood aside, as any load does
+    held_.reset();
+    auto look = std::make_unique<AccountFiles>();
+    for (const auto& file : kAccountFiles) {
+        auto record = file.read(); // which sets one that cannot be understood aside, as any load does
         if (const std::error_code error = file.readError())
             return UnreadFile{std::string(file.name()), error};
+        look->records.emplace(file.name(), std::move(record));
     }
+    held_ = std::move(look);
     return std::nullopt;
+}
+
+void SaveMgr::forgetAccountFiles()
+{
+    held_.reset();
 }
 
 std::optional<UnreadFile> SaveMgr::unreadCustno() const
@@ -105,14 +168,14 @@ std::optional<UnreadFile> SaveMgr::unreadCustno() const
 void SaveMgr::saveCustnoLocal() const
 {
     if (custno_)
-        kCustnoFile.writeMain(EncDec::encrypt0(*custno_));
+        storeMain(held_.get(), kCustnoFile, EncDec::encrypt0(*custno_));
 }
 
 void SaveMgr::resetAllLocal()
 {
     resetFlag_ = false;
     for (const auto& file : {kUserFile, kQuestFile, kAnimalFile, kNewItemFile, kCollectFile})
-        file.remove();
+        removeFrom(held_.get(), file);
     removeContestInfoLocal();
 
     // Every way out of an account comes through here, a plain logout and the transfer popup's X too: the collection
@@ -128,7 +191,7 @@ void SaveMgr::resetCustnoLocal()
     resetFlag_ = true;
     tempUser_.reset();
     forgetPlayer();
-    kCustnoFile.remove();
+    removeFrom(held_.get(), kCustnoFile);
 }
 
 void SaveMgr::forgetPlayer()
@@ -143,14 +206,15 @@ void SaveMgr::saveUserdataLocal() const
     if (player.tutoFlag) // its money is make-believe
         return;
     const auto mills = FeedMgr::getInstance().getSaveObj();
-    kUserFile.write({{"gold", player.userGold()},
-                     {"feed", player.userFeed()},
-                     {"feedObj", {{"fs", mills.fs}, {"fe", mills.fe}, {"mi", mills.mi}, {"md", mills.md}}}});
+    store(held_.get(), kUserFile,
+          {{"gold", player.userGold()},
+           {"feed", player.userFeed()},
+           {"feedObj", {{"fs", mills.fs}, {"fe", mills.fe}, {"mi", mills.mi}, {"md", mills.md}}}});
 }
 
 std::optional<UserSave> SaveMgr::loadUserdataLocal() const
 {
-    const auto record = kUserFile.read();
+    const auto record = recordIn(held_.get(), kUserFile);
     if (!record)
         return std::nullopt;
     UserSave save{.gold = int64At(*record, "gold"), .feed = int64At(*record, "feed")};
@@ -166,12 +230,12 @@ void SaveMgr::saveDecodataLocal() const
     json record;
     for (int kind = 0; kind < DecoRules::kKindCount; ++kind)
         record[decoKey(kind)] = FreeMgr::getInstance().getDecoTObj()[kind];
-    kDecoFile.writeMain(std::move(record));
+    storeMain(held_.get(), kDecoFile, std::move(record));
 }
 
 std::optional<DecoTimes> SaveMgr::loadDecodataLocal() const
 {
-    const auto record = kDecoFile.readMain();
+    const auto record = mainIn(held_.get(), kDecoFile);
     if (!record)
         return std::nullopt;
     DecoTimes times{};
@@ -182,24 +246,24 @@ std::optional<DecoTimes> SaveMgr::loadDecodataLocal() const
 
 void SaveMgr::saveQuestdataLocal(const LevelsByKey& announced) const
 {
-    kQuestFile.writeMain(announced);
+    storeMain(held_.get(), kQuestFile, announced);
 }
 
 std::optional<LevelsByKey> SaveMgr::loadQuestdataLocal() const
 {
-    return loadLevels(kQuestFile);
+    return loadLevels(held_.get(), kQuestFile);
 }
 
 void SaveMgr::saveCollectdataLocal() const
 {
     // Once the file exists the server is never asked again, so a book that was not loaded must not be written.
     if (const auto& animals = AnimalMgr::getInstance(); animals.isCollectLoaded())
-        kCollectFile.writeMain(animals.getCollectDataObj());
+        storeMain(held_.get(), kCollectFile, animals.getCollectDataObj());
 }
 
 std::optional<LevelsByKey> SaveMgr::loadCollectdataLocal() const
 {
-    return loadLevels(kCollectFile);
+    return loadLevels(held_.get(), kCollectFile);
 }
 
 bool SaveMgr::isCollectUnread() const
@@ -216,13 +280,13 @@ void SaveMgr::saveAnimalLoacal() const
                         {"goldT", animal.goldT},
                         {"newF", animal.newF},
                         {"favF", animal.favF}});
-    kAnimalFile.writeMain(std::move(list));
+    storeMain(held_.get(), kAnimalFile, std::move(list));
 }
 
 std::vector<AnimalSave> SaveMgr::loadAnimalLocal() const
 {
     std::vector<AnimalSave> animals;
-    for (const auto& entry : kAnimalFile.readMain().value_or(json::array())) {
+    for (const auto& entry : mainIn(held_.get(), kAnimalFile).value_or(json::array())) {
         if (const auto& idx = LocalFile::field(entry, "idx"); idx.is_number())
             animals.push_back({.idx = LocalFile::intOf(idx),
                                .exp = LocalFile::intOf(LocalFile::field(entry, "exp")),
@@ -248,13 +312,13 @@ std::optional<OptionSave> SaveMgr::loadOptionLocal() const
 
 void SaveMgr::saveNewItemLocal() const
 {
-    kNewItemFile.writeMain(ItemMgr::getInstance().getLocalSaveArray());
+    storeMain(held_.get(), kNewItemFile, ItemMgr::getInstance().getLocalSaveArray());
 }
 
 std::vector<int> SaveMgr::loadNewItemLocal() const
 {
     std::vector<int> idxs;
-    for (const auto& idx : kNewItemFile.readMain().value_or(json::array()))
+    for (const auto& idx : mainIn(held_.get(), kNewItemFile).value_or(json::array()))
         if (idx.is_number())
             idxs.push_back(LocalFile::intOf(idx));
     return idxs;

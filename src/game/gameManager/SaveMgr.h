@@ -2,7 +2,8 @@
 // screenshots. A failed write keeps the last file and is said on stderr; a file that cannot be understood is set aside
 // and counts as absent, and one that the disk cannot read stays, neither written over nor removed. The account's
 // files are read before the start goes on, and one of them that cannot be read stops it: an unreadable file is no
-// absent one, and playing on without it would either lose the account or have the next start undo the run.
+// absent one, and playing on without it would either lose the account or have the next start undo the run. The game
+// info is then loaded from what that read found, and not from another read, which might fail where it worked.
 #pragma once
 
 #include "game/gameManager/RankData.h"
@@ -13,11 +14,13 @@
 #include "platform/Files.h"
 #include "platform/Signal.h"
 
+#include <memory>
 #include <string_view>
 
 namespace mirrowen {
 
 class Bitmap;
+struct AccountFiles;
 
 class SaveMgr : public Singleton<SaveMgr> {
 public:
@@ -50,8 +53,11 @@ public:
     std::optional<std::string> loadCustnoLocal();
     void saveCustnoLocal() const;
     // The first of the account's files that is there but cannot be read, the player number's first. They are read
-    // here, before anything of the account is known, so that one that cannot be understood is set aside at once.
-    std::optional<UnreadFile> findUnreadAccountFile() const;
+    // here, before anything of the account is known, so that one that cannot be understood is set aside at once. When
+    // all could be read, what they hold is kept: the loads below answer from it, and the saves keep it as the files
+    // now are, until the game info has been loaded and forgetAccountFiles() is called.
+    std::optional<UnreadFile> findUnreadAccountFile();
+    void forgetAccountFiles();
     // The player number's file, if its last read failed. Nothing is read again.
     std::optional<UnreadFile> unreadCustno() const;
 
@@ -96,7 +102,8 @@ public:
 
 private:
     friend Singleton;
-    SaveMgr() = default;
+    SaveMgr();
+    ~SaveMgr();
 
     void forgetPlayer();
 
@@ -104,6 +111,7 @@ private:
     std::string nick_ = "미로웬";
     std::optional<TempUser> tempUser_;
     bool resetFlag_ = false;
+    std::unique_ptr<AccountFiles> held_; // what the last look read, if every file could be read
 };
 
 } // namespace mirrowen

@@ -113,6 +113,7 @@ void enterGame(std::string_view flag, const std::string& custno, const Reply& re
     if (flag == kContinueGameInfo)
         storeCustno(custno);
     loadModel(flag, reply);
+    SaveMgr::getInstance().forgetAccountFiles(); // from here on the loads read the files again
     if (const auto& intro = views().intro) {
         showCover(); // until the title screen has opened the town
         intro->chkAndGoGame();
@@ -240,8 +241,12 @@ void ConnectMgr::chkUserDataDB()
     });
 }
 
+// It makes an account on the server, or renames a reset one, and stores its number: neither is done while a file of
+// the account cannot be read.
 void ConnectMgr::newUserDataDB(std::string_view nick)
 {
+    if (stoppedForUnreadFile())
+        return;
     const auto loadAccount = [this](const std::string& custno, const Reply&) {
         storeCustno(custno);
         getGameInfo();
@@ -256,9 +261,9 @@ void ConnectMgr::newUserDataDB(std::string_view nick)
     });
 }
 
-// The files are read again when the game info arrives, which may be long after the version check: the title screen
-// waits for a touch, and is come back to after a failed request or a logout. The server tells some things only once,
-// in the game info, so its files are looked at before it is asked.
+// The files are looked at again before the game info is asked, which may be long after the version check: the title
+// screen waits for a touch, and is come back to after a failed request or a logout. The server tells some things only
+// once, in the game info, and its answer is loaded from what this look read, so that no later read can fail.
 void ConnectMgr::continueUserDataDB()
 {
     if (const auto& found = SaveMgr::getInstance().getTempUser(); found && !stoppedForUnreadFile())
@@ -310,8 +315,11 @@ void ConnectMgr::getDataCode()
     });
 }
 
+// The code moves the account to this device for good, so it is not sent while a file of the device cannot be read.
 void ConnectMgr::setDataCode(std::string_view code)
 {
+    if (stoppedForUnreadFile())
+        return;
     constexpr Message kWrongCode{"err_data_code"};
     const auto adoptAccount = [this](const std::string& custno, const Reply&) {
         SaveMgr::getInstance().setTempUser(custno, "");

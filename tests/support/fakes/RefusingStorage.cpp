@@ -9,7 +9,10 @@ RefusingStorage::RefusingStorage(std::unique_ptr<Storage> folder, const bool& re
 
 FileRead RefusingStorage::loadFile(std::string_view name) const
 {
-    if (unreadable.contains(name) && files_.exists(name))
+    const int read = ++reads_[std::string(name)];
+    const auto failing = failingFrom.find(name);
+    const bool fails = unreadable.contains(name) || (failing != failingFrom.end() && read >= failing->second);
+    if (fails && files_.exists(name))
         return {.error = std::make_error_code(std::errc::io_error)};
     return files_.load(name);
 }

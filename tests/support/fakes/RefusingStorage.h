@@ -4,6 +4,7 @@
 
 #include "platform/Storage.h"
 
+#include <map>
 #include <set>
 
 namespace mirrowen::test {
@@ -18,6 +19,9 @@ public:
 
     bool refusing = false;                         // with no space left on the device; the subfolders follow
     std::set<std::string, std::less<>> unreadable; // names in this folder that are there, but whose reads fail
+    // Names in this folder whose reads fail from the one of that number on, the first being 1, as a disk that fails in
+    // the middle of a run.
+    std::map<std::string, int, std::less<>> failingFrom;
 
 protected:
     FileRead loadFile(std::string_view name) const override;
@@ -31,6 +35,7 @@ private:
     std::unique_ptr<Storage> folder_; // a subfolder's own
     Storage& files_;
     const bool& refusingAbove_ = refusing;
+    mutable std::map<std::string, int, std::less<>> reads_; // so far, by name
 };
 
 } // namespace mirrowen::test
