@@ -5,6 +5,7 @@
 #include "game/gameManager/ItemMgr.h"
 #include "game/gameManager/QuestMgr.h"
 #include "game/gameManager/SaveMgr.h"
+#include "game/gameManager/tables/DecoRules.h"
 #include "game/manager/SoundMgr.h"
 #include "game/screens/Intro.h"
 #include "platform/Files.h"
@@ -264,12 +265,21 @@ void resetTheAccount(Driver& game)
     }
 }
 
+void logOut(Driver& game)
+{
+    game.click("settingsButton");
+    game.click("logoutButton");
+    ASSERT_EQ(game.state().message, "confirm_logout");
+    game.click("messageOk");
+}
+
 const LeavingTheTitle kWaysOffTheTitle[] = {
     {"ByTouch", kUserFile, [](Driver& game) { game.game().gotoIntro(); }, "touchPrompt",
      [](Driver& game) { game.tap(kStageCentre); }},
     // A reset removes the other saves.
     {"ByANewGameAfterAReset", kDecoFile, resetTheAccount, "newGameButton",
      [](Driver& game) { game.tap("newGameButton"); }},
+    {"ByContinueAfterALogout", kDecoFile, logOut, "continueButton", [](Driver& game) { game.tap("continueButton"); }},
     {"ByACodeAfterAReset", kDecoFile, resetTheAccount, "codeButton",
      [](Driver& game) {
          game.click("codeButton");
@@ -311,6 +321,88 @@ TEST_P(ASaveThatCannotBeReadWhenTheTitleScreenIsLeft, StopsItThereAndNothingIsAs
 
 INSTANTIATE_TEST_SUITE_P(StartUp, ASaveThatCannotBeReadWhenTheTitleScreenIsLeft, testing::ValuesIn(kWaysOffTheTitle),
                          [](const testing::TestParamInfo<LeavingTheTitle>& way) {
+                             return std::string(way.param.name);
+                         });
+
+// A new game and a code change the account on the server before its game info is asked, which is then loaded from
+// the look that came before them. Another look after the change, on a disk that has begun to fail, would stop the
+// start with the account already changed.
+struct ChangingTheAccount {
+    std::string_view name;
+    std::function<std::string(Driver&)> reach; // the title screen, from the town; gives what `change` needs
+    std::string_view control;
+    std::function<void(Driver&, const std::string&)> change;
+    std::vector<std::string> asked;
+};
+
+void PrintTo(const ChangingTheAccount& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+const ChangingTheAccount kChangesOfTheAccount[] = {
+    {"ByANewGameAfterAReset",
+     [](Driver& game) {
+         resetTheAccount(game);
+         return std::string();
+     },
+     "newGameButton",
+     [](Driver& game, const std::string&) { game.tap("newGameButton"); },
+     {"new_user_db", "gameinfo"}},
+    {"ByACodeAfterALogout",
+     [](Driver& game) {
+         game.click("settingsButton");
+         game.click("transferButton");
+         EXPECT_EQ(game.state().message, "confirm_data_transper1");
+         game.click("messageOk");
+         std::string code(game.find("codeText")->shownText());
+         game.click("closeButton"); // which logs out
+         return code;
+     },
+     "codeButton",
+     [](Driver& game, const std::string& code) {
+         game.click("codeButton");
+         game.click("codeBox");
+         game.type(code);
+         game.click("okButton");
+     },
+     {"set_data_code", "continue_user_db_gameinfo"}},
+};
+
+class AFileThatFailsAfterTheLookBeforeTheAccountChanges : public testing::TestWithParam<ChangingTheAccount> {};
+
+TEST_P(AFileThatFailsAfterTheLookBeforeTheAccountChanges, IsLoadedAsThatLookReadIt)
+{
+    const ChangingTheAccount& way = GetParam();
+    const TempFolder data;
+    Driver game({.start = Start::Developed, .data = data.path()});
+    game.findWayOut();
+    FreeMgr::getInstance().setDecoT(0, 1234567);
+    SaveMgr::getInstance().saveDecodataLocal();
+    const DecoTimes deco = FreeMgr::getInstance().getDecoTObj();
+    const std::string needed = way.reach(game);
+    game.awaitScreen("intro");
+    game.await("the way in", [&] { return game.find(way.control) != nullptr; });
+    // The decorations' file stays through a reset and a logout. The look before the request reads it once more.
+    game.disk.failingFrom.emplace(kDecoFile, game.disk.reads(kDecoFile) + 2);
+    game.requestFlags();
+
+    way.change(game, needed);
+    game.awaitScreen("town");
+    std::vector<std::string> asked = game.requestFlags();
+    asked.resize(std::min(asked.size(), way.asked.size())); // the town asks its own once it is there
+    EXPECT_EQ(asked, way.asked);
+    EXPECT_THAT(game.desktop.told, IsEmpty());
+    for (int kind = 0; kind < DecoRules::kKindCount; ++kind) {
+        if (kind != DecoRules::FREE_RUBY) { // which the server keeps
+            EXPECT_EQ(FreeMgr::getInstance().getDecoTObj()[kind], deco[kind]) << "kind " << kind;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, AFileThatFailsAfterTheLookBeforeTheAccountChanges,
+                         testing::ValuesIn(kChangesOfTheAccount),
+                         [](const testing::TestParamInfo<ChangingTheAccount>& way) {
                              return std::string(way.param.name);
                          });
 

@@ -242,14 +242,15 @@ void ConnectMgr::chkUserDataDB()
 }
 
 // It makes an account on the server, or renames a reset one, and stores its number: neither is done while a file of
-// the account cannot be read.
+// the account cannot be read. The game info that follows is loaded from what this look read: another look, after the
+// account has changed, could only stop the start too late.
 void ConnectMgr::newUserDataDB(std::string_view nick)
 {
     if (stoppedForUnreadFile())
         return;
     const auto loadAccount = [this](const std::string& custno, const Reply&) {
         storeCustno(custno);
-        getGameInfo();
+        link_->send(gameInfo(kGameInfo, custno));
     };
     link_->send({
         .flag = "new_user_db",
@@ -315,7 +316,8 @@ void ConnectMgr::getDataCode()
     });
 }
 
-// The code moves the account to this device for good, so it is not sent while a file of the device cannot be read.
+// The code moves the account to this device for good, so it is not sent while a file of the device cannot be read;
+// the account's game info is then loaded from what this look read, as after a new game.
 void ConnectMgr::setDataCode(std::string_view code)
 {
     if (stoppedForUnreadFile())
@@ -323,7 +325,7 @@ void ConnectMgr::setDataCode(std::string_view code)
     constexpr Message kWrongCode{"err_data_code"};
     const auto adoptAccount = [this](const std::string& custno, const Reply&) {
         SaveMgr::getInstance().setTempUser(custno, "");
-        continueUserDataDB();
+        link_->send(gameInfo(kContinueGameInfo, custno));
     };
     link_->send({
         .flag = "set_data_code",

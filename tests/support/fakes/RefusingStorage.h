@@ -22,6 +22,12 @@ public:
     // Names in this folder whose reads fail from the one of that number on, the first being 1, as a disk that fails in
     // the middle of a run.
     std::map<std::string, int, std::less<>> failingFrom;
+    // How many times the name has been read so far.
+    int reads(std::string_view name) const
+    {
+        const auto found = reads_.find(name);
+        return found == reads_.end() ? 0 : found->second;
+    }
 
 protected:
     FileRead loadFile(std::string_view name) const override;
