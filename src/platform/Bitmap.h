@@ -16,6 +16,9 @@ public:
         bool operator==(const Pixel&) const = default;
     };
 
+    // Room for any phone's photo: a picture's file that is larger is not read.
+    static constexpr std::uintmax_t kMostFileBytes = 64 << 20;
+
     Bitmap() = default;
     Bitmap(int width, int height); // transparent
 

@@ -66,9 +66,9 @@ Storage::Look FileStorage::lookUp(std::string_view name) const
     return look;
 }
 
-FileRead FileStorage::loadFile(std::string_view name) const
+FileRead FileStorage::loadFile(std::string_view name, std::uintmax_t mostBytes) const
 {
-    return isPlainName(name) ? readFileOrError(folder_ / name) : FileRead{};
+    return isPlainName(name) ? readFileOrError(folder_ / name, mostBytes) : FileRead{};
 }
 
 FileResult FileStorage::writeFile(std::string_view name, std::string_view bytes)

@@ -34,7 +34,7 @@ public:
 
 protected:
     Look lookUp(std::string_view name) const override;
-    FileRead loadFile(std::string_view name) const override;
+    FileRead loadFile(std::string_view name, std::uintmax_t mostBytes) const override;
     FileResult writeFile(std::string_view name, std::string_view bytes) override;
     FileResult removeFile(std::string_view name) override;
     Aside moveAside(std::string_view name) override;

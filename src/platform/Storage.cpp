@@ -25,9 +25,9 @@ const KeptCategory kKept;
 
 } // namespace
 
-FileRead Storage::load(std::string_view name) const
+FileRead Storage::load(std::string_view name, std::uintmax_t mostBytes) const
 {
-    FileRead stored = loadFile(name);
+    FileRead stored = loadFile(name, mostBytes);
     if (stored.error)
         unread_.insert_or_assign(std::string(name), stored.error);
     else if (const auto unread = unread_.find(name); unread != unread_.end())

@@ -3,6 +3,7 @@
 
 #include "platform/Files.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,8 +20,13 @@ public:
 
     [[nodiscard]] virtual bool exists(std::string_view name) const = 0;
 
-    // The bytes; or none, with an error if the file is there but could not be read.
-    [[nodiscard]] FileRead load(std::string_view name) const;
+    // Far more than any save can hold: the largest are some kilobytes. A file larger than what its reader allows is
+    // refused by its size before a byte of it is read, as one that could not be read (file_too_large), and stays.
+    static constexpr std::uintmax_t kMostSaveBytes = 4 << 20;
+
+    // The bytes; or none, with an error if the file is there but could not be read. What is no save, a picture say,
+    // may be allowed more.
+    [[nodiscard]] FileRead load(std::string_view name, std::uintmax_t mostBytes = kMostSaveBytes) const;
 
     // The bytes, or nothing if the file is not there or could not be read.
     [[nodiscard]] std::optional<std::string> read(std::string_view name) const { return load(name).bytes; }
@@ -48,7 +54,7 @@ public:
     [[nodiscard]] virtual std::string placeOf(std::string_view name) const { return std::string(name); }
 
 protected:
-    virtual FileRead loadFile(std::string_view name) const = 0;
+    virtual FileRead loadFile(std::string_view name, std::uintmax_t mostBytes) const = 0;
     virtual FileResult writeFile(std::string_view name, std::string_view bytes) = 0;
     virtual FileResult removeFile(std::string_view name) = 0;
 

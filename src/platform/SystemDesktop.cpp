@@ -1,5 +1,6 @@
 #include "platform/SystemDesktop.h"
 
+#include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Storage.h"
 #include "platform/SystemMessage.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::string_view kAdvertisingIdFile = "advertising-id";
 constexpr std::size_t kAdvertisingIdLength = 36;
-constexpr std::uintmax_t kMaxPictureBytes = 64 << 20;
 constexpr auto kSharedFile = fs::perms(0666); // less the user's umask
 
 // The folder's name depends on the user's language, and is noted as: XDG_PICTURES_DIR="$HOME/Bilder"
@@ -176,7 +176,7 @@ void SystemDesktop::pollChooser()
 
     std::optional<std::string> bytes;
     if (const std::string& line = chooser_->output(); chooser_->succeeded() && line.ends_with('\n'))
-        bytes = readFile(line.substr(0, line.size() - 1), kMaxPictureBytes);
+        bytes = readFile(line.substr(0, line.size() - 1), Bitmap::kMostFileBytes);
     chooser_.reset();
 
     if (const auto pick = std::move(pick_); pick->active()) {

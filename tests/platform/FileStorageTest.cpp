@@ -1,7 +1,9 @@
 #include "platform/FileStorage.h"
 
+#include "platform/Bitmap.h"
 #include "support/TempFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -75,6 +77,41 @@ TEST(FileStorage, WritesNothingOverAFileItCouldNotRead)
     EXPECT_TRUE(storage.load("save").error);
     EXPECT_EQ(storage.remove("save").error().message(), "it is kept as it is, since it could not be read");
     EXPECT_TRUE(fs::is_fifo(temp / "save")) << "nor is it removed";
+}
+
+// Sparse, a file may claim far more than the memory holds, and cost the disk nothing. It is refused by its size alone.
+TEST(FileStorage, RefusesAFileLargerThanItsReaderAllowsAndKeepsIt)
+{
+    const test::TempFolder temp;
+    FileStorage storage(temp.path());
+    constexpr std::uintmax_t kSave = Storage::kMostSaveBytes;
+    const struct {
+        std::uintmax_t size;
+        std::uintmax_t mostBytes;
+        bool read;
+    } cases[] = {
+        {kSave, kSave, true},
+        {kSave + 1, kSave, false},
+        {std::uintmax_t{100} << 30, kSave, false},
+        {kSave + 1, Bitmap::kMostFileBytes, true},
+    };
+    for (const auto& [size, mostBytes, read] : cases) {
+        const std::string what = fmt::format("{} bytes, at most {}", size, mostBytes);
+        std::ofstream(temp / "save") << "{}";
+        fs::resize_file(temp / "save", size);
+
+        const FileRead stored = storage.load("save", mostBytes);
+        EXPECT_EQ(stored.bytes.has_value(), read) << what;
+        if (read) {
+            EXPECT_EQ(stored.bytes->size(), size) << what;
+            continue;
+        }
+        EXPECT_EQ(stored.error, std::errc::file_too_large) << what;
+        EXPECT_TRUE(storage.write("save", "{}").error()) << what;
+        EXPECT_TRUE(storage.remove("save").error()) << what;
+        EXPECT_EQ(fs::file_size(temp / "save"), size) << what;
+    }
+    EXPECT_EQ(storage.load("save").error, std::errc::file_too_large) << "a save is allowed no more by default";
 }
 
 TEST(FileStorage, ASubfolderIsMadeByItsFirstWriteAndKeepsItsNamesInside)

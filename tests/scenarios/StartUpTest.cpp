@@ -90,11 +90,22 @@ TEST(StartUp, AnUnreachableServerEndsInAMessage)
 // whose Continue writes it over the device's own; without the device's id the server takes it for another, refuses the
 // account and has its files removed; without a save the run is played on the server's gold and feed, and the next
 // start brings the device's back over what it did.
-class AnUnreadableFileOfTheAccount : public testing::TestWithParam<std::string_view> {};
+enum class Fault {
+    ReadFails, // as on a failing disk
+    TooLarge,  // grown, sparse, to far more than the memory holds: read whole, it would end the game
+};
+
+struct UnreadableFile {
+    std::string_view name;
+    Fault fault = Fault::ReadFails;
+};
+
+class AnUnreadableFileOfTheAccount : public testing::TestWithParam<UnreadableFile> {};
 
 TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
 {
-    const std::string_view unreadable = GetParam();
+    const std::string_view unreadable = GetParam().name;
+    const bool tooLarge = GetParam().fault == Fault::TooLarge;
     const TempFolder data;
     inAnotherRun([&] {
         Driver game({.start = Start::Developed, .data = data.path()});
@@ -116,15 +127,22 @@ TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
     ASSERT_TRUE(replaceFile(userFile, user.dump(), kPrivate));
     const auto filesIn = [&] {
         auto files = savesIn(data.path());
-        files[std::string(kAdvertisingIdFile)] = readFile(data / kAdvertisingIdFile).value();
+        files[std::string(kAdvertisingIdFile)] = contentOf(data / kAdvertisingIdFile);
         return files;
     };
+    const std::uintmax_t size = fs::file_size(data / unreadable);
+    if (tooLarge)
+        fs::resize_file(data / unreadable, std::uintmax_t{100} << 30);
     const auto files = filesIn();
     ASSERT_TRUE(files.contains(std::string(unreadable)));
 
+    const std::string_view reason = tooLarge ? "File too large" : "Input/output error";
     inAnotherRun(
         [&] {
-            Driver game({.data = data.path(), .unreadable = {std::string(unreadable)}});
+            std::set<std::string, std::less<>> failing;
+            if (!tooLarge)
+                failing.emplace(unreadable);
+            Driver game({.data = data.path(), .unreadable = failing});
             // The box holds the game still until it is closed, so it waits until the logo no longer hides the game's
             // own message.
             game.await("the desktop's box", [&] {
@@ -141,12 +159,16 @@ TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
             EXPECT_FALSE(game.find("continueButton") || game.find("newGameButton") || game.find("touchPrompt"));
             EXPECT_EQ(filesIn(), files);
             ASSERT_EQ(game.desktop.told.size(), 1U);
-            EXPECT_THAT(game.desktop.told[0].text, AllOf(HasSubstr((data / unreadable).string()),
-                                                         HasSubstr("input/output error"), HasSubstr("starting again")));
+            EXPECT_THAT(game.desktop.told[0].text,
+                        AllOf(HasSubstr((data / unreadable).string()),
+                              HasSubstr(tooLarge ? "far larger than a save can be" : "input/output error"),
+                              HasSubstr("starting again")));
         },
-        AllOf(HasSubstr(fmt::format("mirrowen: could not read {}: Input/output error\n", unreadable)),
+        AllOf(HasSubstr(fmt::format("mirrowen: could not read {}: {}\n", unreadable, reason)),
               HasSubstr(fmt::format("mirrowen: the game cannot start without {}", unreadable))));
     EXPECT_EQ(filesIn(), files);
+    if (tooLarge)
+        fs::resize_file(data / unreadable, size); // as the player puts it right
 
     Driver game({.data = data.path()});
     game.enterTown();
@@ -156,12 +178,16 @@ TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, AnUnreadableFileOfTheAccount,
-                         testing::Values(kAdvertisingIdFile, kCustnoFile, kUserFile, kAnimalFile, kNewItemFile,
-                                         kQuestFile, kCollectFile, kDecoFile),
-                         [](const testing::TestParamInfo<std::string_view>& file) {
-                             std::string name(file.param.substr(file.param.rfind('.') + 1));
+                         testing::Values(UnreadableFile{kAdvertisingIdFile}, UnreadableFile{kCustnoFile},
+                                         UnreadableFile{kUserFile}, UnreadableFile{kAnimalFile},
+                                         UnreadableFile{kNewItemFile}, UnreadableFile{kQuestFile},
+                                         UnreadableFile{kCollectFile}, UnreadableFile{kDecoFile},
+                                         UnreadableFile{kUserFile, Fault::TooLarge},
+                                         UnreadableFile{kAdvertisingIdFile, Fault::TooLarge}),
+                         [](const testing::TestParamInfo<UnreadableFile>& file) {
+                             std::string name(file.param.name.substr(file.param.name.rfind('.') + 1));
                              std::erase(name, '-');
-                             return name;
+                             return file.param.fault == Fault::TooLarge ? name + "TooLarge" : name;
                          });
 
 // What only the device keeps of the account, as the game holds it now: gold and feed, and what the animals, the new

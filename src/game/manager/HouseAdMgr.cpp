@@ -5,6 +5,7 @@
 #include "game/util/LoadImage.h"
 #include "game/util/QorUtil.h"
 #include "game/views/Views.h"
+#include "platform/Bitmap.h"
 #include "platform/Desktop.h"
 #include "platform/Files.h"
 #include "platform/Storage.h"
@@ -71,7 +72,7 @@ void HouseAdMgr::show()
     const auto cache = device().storage.subfolder(kCacheFolder);
     if (isCacheable(entry.img) && cache->exists(entry.img)) {
         // A file that cannot be read or decoded shows nothing, and stays.
-        const FileRead cached = cache->load(entry.img);
+        const FileRead cached = cache->load(entry.img, Bitmap::kMostFileBytes);
         if (cached.error)
             reportFileError("read", cachePath(entry.img), cached.error);
         if (auto picture = cached.bytes ? Bitmap::decode(*cached.bytes) : std::nullopt)

@@ -36,7 +36,7 @@ std::optional<std::string> cacheFileFor(const std::string& fileName)
 
 std::optional<Bitmap> readCached(const std::optional<std::string>& file)
 {
-    const FileRead cached = file ? device().storage.load(*file) : FileRead{};
+    const FileRead cached = file ? device().storage.load(*file, Bitmap::kMostFileBytes) : FileRead{};
     if (cached.error)
         reportFileError("read", *file, cached.error);
     return cached.bytes ? Bitmap::decode(*cached.bytes) : std::nullopt;

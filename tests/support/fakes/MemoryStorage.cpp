@@ -24,7 +24,7 @@ bool MemoryStorage::exists(std::string_view name) const
     return path && root_->files.contains(*path);
 }
 
-FileRead MemoryStorage::loadFile(std::string_view name) const
+FileRead MemoryStorage::loadFile(std::string_view name, std::uintmax_t mostBytes) const
 {
     const auto path = pathOf(name);
     const auto file = path ? root_->files.find(*path) : root_->files.end();
@@ -32,6 +32,8 @@ FileRead MemoryStorage::loadFile(std::string_view name) const
         return {};
     if (root_->unreadable.contains(*path))
         return {.error = std::make_error_code(std::errc::io_error)};
+    if (file->second.size() > mostBytes)
+        return {.error = std::make_error_code(std::errc::file_too_large)};
     return {.bytes = file->second};
 }
 

@@ -18,7 +18,7 @@ public:
     std::unique_ptr<Storage> subfolder(std::string_view path) override;
 
 protected:
-    FileRead loadFile(std::string_view name) const override;
+    FileRead loadFile(std::string_view name, std::uintmax_t mostBytes) const override;
     FileResult writeFile(std::string_view name, std::string_view bytes) override;
     FileResult removeFile(std::string_view name) override;
     Aside moveAside(std::string_view name) override;

@@ -7,14 +7,14 @@ RefusingStorage::RefusingStorage(std::unique_ptr<Storage> folder, const bool& re
 {
 }
 
-FileRead RefusingStorage::loadFile(std::string_view name) const
+FileRead RefusingStorage::loadFile(std::string_view name, std::uintmax_t mostBytes) const
 {
     const int read = ++reads_[std::string(name)];
     const auto failing = failingFrom.find(name);
     const bool fails = unreadable.contains(name) || (failing != failingFrom.end() && read >= failing->second);
     if (fails && files_.exists(name))
         return {.error = std::make_error_code(std::errc::io_error)};
-    return files_.load(name);
+    return files_.load(name, mostBytes);
 }
 
 FileResult RefusingStorage::writeFile(std::string_view name, std::string_view bytes)

@@ -30,7 +30,7 @@ public:
     }
 
 protected:
-    FileRead loadFile(std::string_view name) const override;
+    FileRead loadFile(std::string_view name, std::uintmax_t mostBytes) const override;
     FileResult writeFile(std::string_view name, std::string_view bytes) override;
     FileResult removeFile(std::string_view name) override { return files_.remove(name); }
     Aside moveAside(std::string_view name) override { return {.error = files_.setAside(name).error()}; }
