@@ -5,6 +5,7 @@
 #include "game/main/Assets.h"
 #include "game/main/Main.h"
 #include "game/net/Hosts.h"
+#include "game/net/UnreadFileNotice.h"
 #include "platform/CurlHttp.h"
 #include "platform/Device.h"
 #include "platform/FileStorage.h"
@@ -14,6 +15,7 @@
 #include "platform/SystemMessage.h"
 #include "platform/Window.h"
 #include "server/LocalServer.h"
+#include "server/store/Store.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -69,6 +71,12 @@ fs::path findAssets(const Options& options)
     return folder;
 }
 
+// The language that the game would speak, for what it says before it has chosen one.
+std::string localeOf(const Options& options)
+{
+    return options.language.empty() ? SystemDesktop::environmentLocale() : options.language;
+}
+
 std::uint64_t freshSeed()
 {
     std::random_device entropy;
@@ -120,8 +128,13 @@ int main(int argc, char** argv)
     } catch (const FileStorage::InUse& error) {
         // Started from a desktop icon, it would seem to do nothing at all. Without a desktop the line is all.
         fmt::print(stderr, "mirrowen: {}\n", error.what());
-        const auto [title, text] = alreadyRunning(
-            options.language.empty() ? SystemDesktop::environmentLocale() : options.language, error.folder);
+        const auto [title, text] = alreadyRunning(localeOf(options), error.folder);
+        showSystemMessage(title, text);
+        return EXIT_FAILURE;
+    } catch (const server::StoreUnopened& error) {
+        fmt::print(stderr, "mirrowen: {}\n", error.what());
+        const auto [title, text] =
+            unopenedStoreNotice(localeOf(options), error.place().string(), error.reason(), error.fault());
         showSystemMessage(title, text);
         return EXIT_FAILURE;
     } catch (const std::exception& error) {

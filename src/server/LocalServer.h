@@ -28,7 +28,8 @@ public:
     };
 
     // The clock must outlive the server and is read from its threads. The seed fixes every draw.
-    // Throws std::runtime_error, with a line fit to show, if the folder or the port cannot be used.
+    // Throws std::runtime_error, with a line fit to show, if the folder or the port cannot be used: StoreUnopened
+    // (store/Store.h) for a store that cannot be opened.
     LocalServer(const Options& options, const Clock& clock, std::uint64_t seed);
     ~LocalServer();
 

@@ -28,5 +28,26 @@ TEST(GameProgram, ASecondCopyOnTheSameDataSaysSoAndEnds)
               fmt::format("mirrowen: Mirrowen is already running with the data folder {}.\n", data.path().string()));
 }
 
+// The game cannot run without its server, nor that without its store: it names the file and the reason, and ends.
+TEST(GameProgram, AServerStoreThatCannotBeOpenedIsNamedAndKept)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        unsetenv(variable);
+    const TempFolder data;
+    const std::filesystem::path store = data / "server/server.sqlite";
+    std::filesystem::create_directories(store / "inside");
+
+    ChildProcess game({"/bin/sh", "-c", "exec \"$0\" --data \"$1\" --assets \"$2\" --lang ko 2>&1",
+                       MIRROWEN_GAME_PROGRAM, data.path().string(), bakedAssetFolder().string()},
+                      ChildProcess::Role::Dialog);
+    ASSERT_TRUE(eventually([&] { return game.poll(); }));
+    EXPECT_FALSE(game.succeeded());
+    EXPECT_EQ(game.output(),
+              fmt::format("mirrowen: cannot keep the server's data in {}: unable to open database file (Is a "
+                          "directory)\n",
+                          store.string()));
+    EXPECT_TRUE(std::filesystem::is_directory(store / "inside"));
+}
+
 } // namespace
 } // namespace mirrowen::test

@@ -26,18 +26,39 @@ constexpr TrText kNotAFile{"일반 파일이 아닙니다", "it is not a plain f
 constexpr TrText kTooLarge{"저장 파일이라기에는 너무 큽니다", "it is far larger than a save can be",
                            "セーブファイルにしては大きすぎます"};
 
-std::string reasonOf(const std::error_code& reason)
+// The server's store is opened to be written as well, in a folder of its own.
+constexpr TrText kStoreText{
+    "미로웬 서버의 저장 파일 {0}을(를) 열 수 없어 미로웬을 시작할 수 없습니다: {1}.\n"
+    "모든 파일은 그대로 남아 있습니다. 디스크 문제나 파일 권한을 바로잡기 전에는 다시 시작해도 달라지지 않을 수 "
+    "있습니다.",
+    "Mirrowen cannot start, as its server's store {0} cannot be opened: {1}.\n"
+    "Every file is kept as it is. Until the disk or the file's permissions are put right, starting again may not help.",
+    "ミロウェンのサーバーの保存ファイル {0} を開けないため、ミロウェンを起動できません: {1}。\n"
+    "すべてのファイルはそのまま残っています。ディスクの問題やファイルの権限を直すまでは、起動し直しても変わらないこと"
+    "があります。"};
+constexpr TrText kStorePermission{"읽기나 쓰기 권한이 없습니다", "permission to read or write it is refused",
+                                  "読み書きする権限がありません"};
+constexpr TrText kFileForFolder{"그 자리에 폴더 대신 파일이 있습니다", "a file stands in the folder's place",
+                                "フォルダの代わりにファイルがあります"};
+constexpr TrText kDiskFull{"디스크가 가득 찼습니다", "the disk is full", "ディスクがいっぱいです"};
+
+std::string_view inLang(const TrText& text, Lang lang)
+{
+    return lang == Lang::Ko ? text.ko : lang == Lang::Ja ? text.ja : text.en;
+}
+
+std::string reasonOf(const std::error_code& reason, Lang lang)
 {
     if (reason == std::errc::io_error)
-        return kInputOutput.str();
+        return std::string(inLang(kInputOutput, lang));
     if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
-        return kPermission.str();
+        return std::string(inLang(kPermission, lang));
     if (reason == std::errc::is_a_directory)
-        return kFolder.str();
+        return std::string(inLang(kFolder, lang));
     if (reason == std::errc::invalid_argument)
-        return kNotAFile.str();
+        return std::string(inLang(kNotAFile, lang));
     if (reason == std::errc::file_too_large)
-        return kTooLarge.str();
+        return std::string(inLang(kTooLarge, lang));
     return reason.message();
 }
 
@@ -45,7 +66,25 @@ std::string reasonOf(const std::error_code& reason)
 
 UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place)
 {
-    return {kTitle.str(), kText.format(place, reasonOf(file.reason))};
+    return {kTitle.str(), kText.format(place, reasonOf(file.reason, MainConfig::LANG))};
+}
+
+UnreadFileNotice unopenedStoreNotice(std::string_view localeName, std::string_view place, const std::error_code& reason,
+                                     std::string_view fault)
+{
+    const Lang lang = langForLocale(localeName);
+    std::string said;
+    if (!reason)
+        said = fault;
+    else if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
+        said = inLang(kStorePermission, lang);
+    else if (reason == std::errc::not_a_directory)
+        said = inLang(kFileForFolder, lang);
+    else if (reason == std::errc::no_space_on_device)
+        said = inLang(kDiskFull, lang);
+    else
+        said = reasonOf(reason, lang);
+    return {std::string(inLang(kTitle, lang)), fmt::format(fmt::runtime(inLang(kStoreText, lang)), place, said)};
 }
 
 } // namespace mirrowen

@@ -1,10 +1,12 @@
-// What the desktop's own box tells the player when a file of the data folder cannot be read and the game cannot start.
+// What the desktop's own box tells the player when a file of the data folder cannot be read, or the store of the
+// game's own server cannot be opened, and the game cannot start.
 #pragma once
 
 #include "platform/Files.h"
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace mirrowen {
 
@@ -16,5 +18,11 @@ struct UnreadFileNotice {
 // In the game's language, with the file named by its place on the disk. The reason is the system's, put in that
 // language where it is one that a player meets.
 UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place);
+
+// The same, when the store of the server that the game runs inside itself cannot be opened: its file, or its folder,
+// and the system's reason; or, where the system gave none, the store's own `fault`. The game has not chosen its
+// language yet, and this run never will: it is the one that the game would speak with this locale or language code.
+UnreadFileNotice unopenedStoreNotice(std::string_view localeName, std::string_view place, const std::error_code& reason,
+                                     std::string_view fault);
 
 } // namespace mirrowen

@@ -22,8 +22,28 @@ void createPrivately(const std::filesystem::path& file)
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor >= 0)
         ::close(descriptor);
-    else if (errno != EEXIST)
-        throw StoreError(std::generic_category().message(errno));
+    else if (const std::error_code refusal(errno, std::generic_category()); refusal != std::errc::file_exists)
+        throw StoreError(refusal.message(), refusal);
+}
+
+// What the system answered SQLite, where the fault lies in the file or the disk. SQLite keeps the last failure of a
+// system call, which may be one that it went past, so it is asked only about those faults.
+std::error_code systemReason(sqlite3* connection, int status)
+{
+    const int number = connection ? sqlite3_system_errno(connection) : 0;
+    switch (status & 0xff) {
+    case SQLITE_READONLY: // a file that may be read but not written is opened to be read, and refuses the first write
+        return {number == EROFS ? EROFS : EACCES, std::generic_category()};
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+        if (number != 0)
+            return {number, std::generic_category()};
+        break;
+    default: break;
+    }
+    return {};
 }
 
 // SQLite takes a null pointer for NULL, and an empty view may hold one.
@@ -41,7 +61,12 @@ Database::Database(const std::filesystem::path& file)
     const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     if (status != SQLITE_OK)
-        throw StoreError(sqlite3_errstr(status));
+        throw StoreError(sqlite3_errstr(status), systemReason(connection, status));
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        // SQLite opens a file that may not be written to be read, and every request that changes it would then fail.
+        const int refusal = ::access(file.c_str(), W_OK) == 0 ? EACCES : errno;
+        throw StoreError(sqlite3_errstr(SQLITE_READONLY), {refusal, std::generic_category()});
+    }
     sqlite3_busy_timeout(connection, kBusyWaitMillis);
     script("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;");
     sqlite3_wal_autocheckpoint(connection, kCheckpointPages);
@@ -54,8 +79,8 @@ void Database::guardAgainstPowerCuts()
 
 void Database::script(const char* sql)
 {
-    if (sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw StoreError(sqlite3_errmsg(connection_.get()));
+    if (const int status = sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr); status != SQLITE_OK)
+        throw StoreError(sqlite3_errmsg(connection_.get()), systemReason(connection_.get(), status));
 }
 
 int Database::lastRowId() const
@@ -140,7 +165,8 @@ void Database::Query::read(std::string& bytes)
 void Database::Query::check(int status) const
 {
     if (status != SQLITE_OK)
-        throw StoreError(sqlite3_errmsg(sqlite3_db_handle(statement_)));
+        throw StoreError(sqlite3_errmsg(sqlite3_db_handle(statement_)),
+                         systemReason(sqlite3_db_handle(statement_), status));
 }
 
 Transaction::Transaction(Database& database) : database_(database)

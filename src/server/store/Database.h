@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +22,13 @@ namespace mirrowen::server {
 // The store is busy, full or broken. It says nothing about the request.
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreError(const std::string& what, std::error_code reason = {}) : runtime_error(what), reason_(reason) {}
+
+    // The system's reason, where the fault came from the disk; empty for one of SQLite's or the store's own.
+    const std::error_code& reason() const { return reason_; }
+
+private:
+    std::error_code reason_;
 };
 
 template <class T>

@@ -7,16 +7,32 @@
 namespace mirrowen::server {
 namespace {
 
+constexpr std::string_view kFileName = "server.sqlite";
+
 std::filesystem::path fileIn(const std::filesystem::path& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        throw StoreError(error.message());
-    return folder / "server.sqlite";
+        throw StoreUnopened(folder, StoreError(error.message(), error));
+    return folder / kFileName;
+}
+
+// SQLite's words, and the system's beside them where they say more.
+std::string describe(const StoreError& cause)
+{
+    const std::string system = cause.reason() ? cause.reason().message() : "";
+    return system.empty() || system == cause.what() ? cause.what() : fmt::format("{} ({})", cause.what(), system);
 }
 
 } // namespace
+
+StoreUnopened::StoreUnopened(std::filesystem::path place, const StoreError& cause)
+    : StoreError(fmt::format("cannot keep the server's data in {}: {}", place.string(), describe(cause)),
+                 cause.reason()),
+      place_(std::move(place)), fault_(cause.what())
+{
+}
 
 Store::Store(const std::filesystem::path& folder)
 try : database_(fileIn(folder)) {
@@ -24,8 +40,10 @@ try : database_(fileIn(folder)) {
     prepareSchema(database_);
     change.commit();
     database_.guardAgainstPowerCuts();
+} catch (const StoreUnopened&) {
+    throw;
 } catch (const StoreError& error) {
-    throw StoreError(fmt::format("cannot keep the server's data in {}: {}", folder.string(), error.what()));
+    throw StoreUnopened(folder / kFileName, error);
 }
 
 std::vector<CollectionEntry> Store::collection(int custno)

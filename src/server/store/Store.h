@@ -11,9 +11,23 @@
 
 namespace mirrowen::server {
 
+// The store could not be opened: its file, or the folder when that cannot be made, and why. What was there stays.
+class StoreUnopened : public StoreError {
+public:
+    StoreUnopened(std::filesystem::path place, const StoreError& cause);
+
+    const std::filesystem::path& place() const { return place_; }
+    // Why, as SQLite or the store says it, where the system gave no reason().
+    const std::string& fault() const { return fault_; }
+
+private:
+    std::filesystem::path place_;
+    std::string fault_;
+};
+
 class Store {
 public:
-    // Makes the folder and the file if they are missing. Throws StoreError, naming the folder.
+    // Makes the folder and the file if they are missing. Throws StoreUnopened.
     explicit Store(const std::filesystem::path& folder);
 
     Transaction transaction() { return Transaction(database_); }

@@ -37,5 +37,42 @@ TEST(UnreadFileNotice, NamesTheFileAndTheReasonInTheGamesLanguage)
     MainConfig::LANG = Lang::En;
 }
 
+// The game has not chosen its language when its server's store cannot be opened, and this run never will: the locale
+// or the --lang that stands in for it says which. A reason that the system did not give is the store's own.
+TEST(UnreadFileNotice, SaysThatTheServersStoreCannotBeOpenedInTheLanguageOfTheLocale)
+{
+    constexpr std::string_view kPlace = "/home/player/.local/share/mirrowen/server/server.sqlite";
+    const struct {
+        const char* locale;
+        std::error_code reason;
+        const char* title;
+        const char* opening;
+        const char* said;
+    } cases[] = {
+        {"ko_KR", std::make_error_code(std::errc::is_a_directory), "미로웬", "미로웬 서버의 저장 파일",
+         "그 자리에 파일 대신 폴더가 있습니다"},
+        {"ko", std::make_error_code(std::errc::permission_denied), "미로웬", "미로웬 서버의 저장 파일",
+         "읽기나 쓰기 권한이 없습니다"},
+        {"ja_JP", std::make_error_code(std::errc::io_error), "ミロウェン", "ミロウェンのサーバーの保存ファイル",
+         "ディスクの入出力エラーです"},
+        {"ja", std::make_error_code(std::errc::no_space_on_device), "ミロウェン", "ミロウェンのサーバーの保存ファイル",
+         "ディスクがいっぱいです"},
+        {"en", std::make_error_code(std::errc::not_a_directory), "Mirrowen", "Mirrowen cannot start, as its server's",
+         "a file stands in the folder's place"},
+        {"de_DE", {}, "Mirrowen", "Mirrowen cannot start, as its server's", "file is not a database"},
+        {"en", std::make_error_code(std::errc::device_or_resource_busy), "Mirrowen", "Mirrowen cannot start",
+         "Device or resource busy"},
+    };
+    MainConfig::LANG = Lang::Ja; // which is not asked
+    for (const auto& [locale, reason, title, opening, said] : cases) {
+        const auto notice = unopenedStoreNotice(locale, kPlace, reason, "file is not a database");
+        EXPECT_EQ(notice.title, title) << locale;
+        EXPECT_THAT(notice.text, testing::StartsWith(opening)) << notice.text;
+        EXPECT_THAT(notice.text, HasSubstr(kPlace)) << notice.text;
+        EXPECT_THAT(notice.text, HasSubstr(said)) << notice.text;
+    }
+    MainConfig::LANG = Lang::En;
+}
+
 } // namespace
 } // namespace mirrowen

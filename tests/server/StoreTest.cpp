@@ -1,0 +1,85 @@
+// Opening the server's store, and what it says when it cannot.
+#include "server/store/Store.h"
+
+#include "platform/Files.h"
+#include "support/SavedFiles.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace mirrowen::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// Every file and folder below the folder, with the bytes of each file.
+std::map<std::string, std::string> everythingIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        found[fs::relative(entry.path(), folder).string()] =
+            entry.is_regular_file() ? contentOf(entry.path()) : std::string("folder");
+    return found;
+}
+
+// Whatever stands in its way, the store names its file (or its folder) and the system's reason where there is one, or
+// else its own, and leaves every file as it was.
+TEST(Store, OneThatCannotBeOpenedSaysWhereAndWhyAndChangesNothing)
+{
+    constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    const std::string longEnough(200, 'x');
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& folder)> spoil;
+        const char* place; // below the folder, or the folder itself
+        std::error_code reason;
+        const char* fault;
+    } cases[] = {
+        {"a folder in the file's place",
+         [](const fs::path& folder) { fs::create_directories(folder / "server.sqlite"); }, "server.sqlite",
+         std::make_error_code(std::errc::is_a_directory), "unable to open database file"},
+        {"a file in the folder's place", [](const fs::path& folder) { (void)replaceFile(folder, "", kPrivate); }, "",
+         std::make_error_code(std::errc::not_a_directory), "Not a directory"},
+        {"a file that is no store",
+         [&](const fs::path& folder) {
+             fs::create_directory(folder);
+             (void)replaceFile(folder / "server.sqlite", longEnough, kPrivate);
+         },
+         "server.sqlite",
+         {},
+         "file is not a database"},
+        {"a store of another version",
+         [](const fs::path& folder) {
+             {
+                 const server::Store made(folder);
+             }
+             server::Database(folder / "server.sqlite").script("PRAGMA user_version = 9999");
+         },
+         "server.sqlite",
+         {},
+         "it was written by another version of the server"},
+    };
+    for (const auto& [what, spoil, place, reason, fault] : cases) {
+        const TempFolder temp;
+        const fs::path folder = temp / "server";
+        spoil(folder);
+        const auto before = everythingIn(temp.path());
+
+        try {
+            const server::Store store(folder);
+            ADD_FAILURE() << what << " was opened";
+        } catch (const server::StoreUnopened& error) {
+            EXPECT_EQ(error.place(), *place ? folder / place : folder) << what;
+            EXPECT_EQ(error.reason(), reason) << what;
+            EXPECT_EQ(error.fault(), fault) << what;
+            EXPECT_THAT(error.what(), HasSubstr(error.place().string())) << what;
+        }
+        EXPECT_EQ(everythingIn(temp.path()), before) << what;
+    }
+}
+
+} // namespace
+} // namespace mirrowen::test
