@@ -71,6 +71,16 @@ fs::path findAssets(const Options& options)
     return folder;
 }
 
+BrokenStore brokenOf(const server::StoreError& error)
+{
+    switch (error.broken()) {
+    case server::StoreError::Broken::NotAStore: return BrokenStore::NotAStore;
+    case server::StoreError::Broken::OtherVersion: return BrokenStore::OtherVersion;
+    case server::StoreError::Broken::No: break;
+    }
+    return BrokenStore::No;
+}
+
 // The language that the game would speak, for what it says before it has chosen one.
 std::string localeOf(const Options& options)
 {
@@ -133,8 +143,8 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     } catch (const server::StoreUnopened& error) {
         fmt::print(stderr, "mirrowen: {}\n", error.what());
-        const auto [title, text] =
-            unopenedStoreNotice(localeOf(options), error.place().string(), error.reason(), error.fault());
+        const auto [title, text] = unopenedStoreNotice(localeOf(options), error.place().string(), error.reason(),
+                                                       brokenOf(error), error.fault());
         showSystemMessage(title, text);
         return EXIT_FAILURE;
     } catch (const std::exception& error) {

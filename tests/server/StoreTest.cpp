@@ -2,11 +2,15 @@
 #include "server/store/Store.h"
 
 #include "platform/Files.h"
+#include "platform/ManualClock.h"
+#include "server/Service.h"
 #include "support/SavedFiles.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 
 namespace mirrowen::test {
@@ -36,13 +40,15 @@ TEST(Store, OneThatCannotBeOpenedSaysWhereAndWhyAndChangesNothing)
         std::function<void(const fs::path& folder)> spoil;
         const char* place; // below the folder, or the folder itself
         std::error_code reason;
+        server::StoreError::Broken broken;
         const char* fault;
     } cases[] = {
         {"a folder in the file's place",
          [](const fs::path& folder) { fs::create_directories(folder / "server.sqlite"); }, "server.sqlite",
-         std::make_error_code(std::errc::is_a_directory), "unable to open database file"},
+         std::make_error_code(std::errc::is_a_directory), server::StoreError::Broken::No,
+         "unable to open database file"},
         {"a file in the folder's place", [](const fs::path& folder) { (void)replaceFile(folder, "", kPrivate); }, "",
-         std::make_error_code(std::errc::not_a_directory), "Not a directory"},
+         std::make_error_code(std::errc::not_a_directory), server::StoreError::Broken::No, "Not a directory"},
         {"a file that is no store",
          [&](const fs::path& folder) {
              fs::create_directory(folder);
@@ -50,6 +56,7 @@ TEST(Store, OneThatCannotBeOpenedSaysWhereAndWhyAndChangesNothing)
          },
          "server.sqlite",
          {},
+         server::StoreError::Broken::NotAStore,
          "file is not a database"},
         {"a store of another version",
          [](const fs::path& folder) {
@@ -60,9 +67,10 @@ TEST(Store, OneThatCannotBeOpenedSaysWhereAndWhyAndChangesNothing)
          },
          "server.sqlite",
          {},
+         server::StoreError::Broken::OtherVersion,
          "it was written by another version of the server"},
     };
-    for (const auto& [what, spoil, place, reason, fault] : cases) {
+    for (const auto& [what, spoil, place, reason, broken, fault] : cases) {
         const TempFolder temp;
         const fs::path folder = temp / "server";
         spoil(folder);
@@ -74,11 +82,38 @@ TEST(Store, OneThatCannotBeOpenedSaysWhereAndWhyAndChangesNothing)
         } catch (const server::StoreUnopened& error) {
             EXPECT_EQ(error.place(), *place ? folder / place : folder) << what;
             EXPECT_EQ(error.reason(), reason) << what;
+            EXPECT_EQ(error.broken(), broken) << what;
             EXPECT_EQ(error.fault(), fault) << what;
             EXPECT_THAT(error.what(), HasSubstr(error.place().string())) << what;
         }
         EXPECT_EQ(everythingIn(temp.path()), before) << what;
     }
+}
+
+// A disk that takes the empty store but not the neighbours that fill it: the server cannot start on it either.
+TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpened)
+{
+    const TempFolder temp;
+    const fs::path folder = temp / "server";
+    {
+        const server::Store empty(folder); // its tables, which the disk still takes
+    }
+    const std::uintmax_t emptySize = fs::file_size(folder / server::Store::kFileName);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{emptySize + 4096, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    try {
+        const ManualClock clock;
+        const server::Service service(folder, {}, clock, 1);
+        ADD_FAILURE() << "the store was filled";
+    } catch (const server::StoreUnopened& error) {
+        EXPECT_EQ(error.place(), folder / server::Store::kFileName);
+        EXPECT_TRUE(error.reason()) << error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
 }
 
 } // namespace

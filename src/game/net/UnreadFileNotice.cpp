@@ -41,6 +41,11 @@ constexpr TrText kStorePermission{"읽기나 쓰기 권한이 없습니다", "pe
 constexpr TrText kFileForFolder{"그 자리에 폴더 대신 파일이 있습니다", "a file stands in the folder's place",
                                 "フォルダの代わりにファイルがあります"};
 constexpr TrText kDiskFull{"디스크가 가득 찼습니다", "the disk is full", "ディスクがいっぱいです"};
+constexpr TrText kReadOnlyDisk{"읽기 전용 디스크입니다", "the disk is read-only", "読み取り専用のディスクです"};
+constexpr TrText kNotAStore{"손상되었거나 서버의 저장 파일이 아닙니다", "it is damaged, or is no store of the server",
+                            "壊れているか、サーバーの保存ファイルではありません"};
+constexpr TrText kOtherVersion{"다른 버전의 서버가 쓴 파일입니다", "it was written by another version of the server",
+                               "別のバージョンのサーバーが書いたファイルです"};
 
 std::string_view inLang(const TrText& text, Lang lang)
 {
@@ -70,11 +75,15 @@ UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place
 }
 
 UnreadFileNotice unopenedStoreNotice(std::string_view localeName, std::string_view place, const std::error_code& reason,
-                                     std::string_view fault)
+                                     BrokenStore broken, std::string_view fault)
 {
     const Lang lang = langForLocale(localeName);
     std::string said;
-    if (!reason)
+    if (!reason && broken == BrokenStore::NotAStore)
+        said = inLang(kNotAStore, lang);
+    else if (!reason && broken == BrokenStore::OtherVersion)
+        said = inLang(kOtherVersion, lang);
+    else if (!reason)
         said = fault;
     else if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
         said = inLang(kStorePermission, lang);
@@ -82,6 +91,8 @@ UnreadFileNotice unopenedStoreNotice(std::string_view localeName, std::string_vi
         said = inLang(kFileForFolder, lang);
     else if (reason == std::errc::no_space_on_device)
         said = inLang(kDiskFull, lang);
+    else if (reason == std::errc::read_only_file_system)
+        said = inLang(kReadOnlyDisk, lang);
     else
         said = reasonOf(reason, lang);
     return {std::string(inLang(kTitle, lang)), fmt::format(fmt::runtime(inLang(kStoreText, lang)), place, said)};

@@ -19,10 +19,14 @@ struct UnreadFileNotice {
 // language where it is one that a player meets.
 UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place);
 
+// What is wrong with a store's file itself, where the system gave no reason.
+enum class BrokenStore { No, NotAStore, OtherVersion };
+
 // The same, when the store of the server that the game runs inside itself cannot be opened: its file, or its folder,
-// and the system's reason; or, where the system gave none, the store's own `fault`. The game has not chosen its
-// language yet, and this run never will: it is the one that the game would speak with this locale or language code.
+// and the system's reason; or, where the system gave none, what is wrong with the file, or else the store's own
+// `fault`. The game has not chosen its language yet, and this run never will: it is the one that the game would speak
+// with this locale or language code.
 UnreadFileNotice unopenedStoreNotice(std::string_view localeName, std::string_view place, const std::error_code& reason,
-                                     std::string_view fault);
+                                     BrokenStore broken, std::string_view fault);
 
 } // namespace mirrowen

@@ -34,9 +34,10 @@ std::error_code systemReason(sqlite3* connection, int status)
     switch (status & 0xff) {
     case SQLITE_READONLY: // a file that may be read but not written is opened to be read, and refuses the first write
         return {number == EROFS ? EROFS : EACCES, std::generic_category()};
+    case SQLITE_FULL: // which SQLite may find itself, in a file that reached the disk's last page
+        return {number != 0 ? number : ENOSPC, std::generic_category()};
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
-    case SQLITE_FULL:
     case SQLITE_PERM:
         if (number != 0)
             return {number, std::generic_category()};
@@ -44,6 +45,18 @@ std::error_code systemReason(sqlite3* connection, int status)
     default: break;
     }
     return {};
+}
+
+StoreError::Broken brokenBy(int status)
+{
+    const int primary = status & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? StoreError::Broken::NotAStore
+                                                                 : StoreError::Broken::No;
+}
+
+StoreError failure(sqlite3* connection, int status, const char* what)
+{
+    return StoreError(what, systemReason(connection, status), brokenBy(status));
 }
 
 // SQLite takes a null pointer for NULL, and an empty view may hold one.
@@ -61,7 +74,7 @@ Database::Database(const std::filesystem::path& file)
     const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     if (status != SQLITE_OK)
-        throw StoreError(sqlite3_errstr(status), systemReason(connection, status));
+        throw failure(connection, status, sqlite3_errstr(status));
     if (sqlite3_db_readonly(connection, "main") == 1) {
         // SQLite opens a file that may not be written to be read, and every request that changes it would then fail.
         const int refusal = ::access(file.c_str(), W_OK) == 0 ? EACCES : errno;
@@ -80,7 +93,7 @@ void Database::guardAgainstPowerCuts()
 void Database::script(const char* sql)
 {
     if (const int status = sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr); status != SQLITE_OK)
-        throw StoreError(sqlite3_errmsg(connection_.get()), systemReason(connection_.get(), status));
+        throw failure(connection_.get(), status, sqlite3_errmsg(connection_.get()));
 }
 
 int Database::lastRowId() const
@@ -93,9 +106,10 @@ sqlite3_stmt* Database::statement(std::string_view sql)
     auto& cached = statements_[sql];
     if (!cached) {
         sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v3(connection_.get(), sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                               &prepared, nullptr) != SQLITE_OK)
-            throw StoreError(sqlite3_errmsg(connection_.get()));
+        if (const int status = sqlite3_prepare_v3(connection_.get(), sql.data(), static_cast<int>(sql.size()),
+                                                  SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+            status != SQLITE_OK)
+            throw failure(connection_.get(), status, sqlite3_errmsg(connection_.get()));
         cached.reset(prepared);
     }
     return cached.get();
@@ -165,8 +179,7 @@ void Database::Query::read(std::string& bytes)
 void Database::Query::check(int status) const
 {
     if (status != SQLITE_OK)
-        throw StoreError(sqlite3_errmsg(sqlite3_db_handle(statement_)),
-                         systemReason(sqlite3_db_handle(statement_), status));
+        throw failure(sqlite3_db_handle(statement_), status, sqlite3_errmsg(sqlite3_db_handle(statement_)));
 }
 
 Transaction::Transaction(Database& database) : database_(database)

@@ -22,13 +22,21 @@ namespace mirrowen::server {
 // The store is busy, full or broken. It says nothing about the request.
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const std::string& what, std::error_code reason = {}) : runtime_error(what), reason_(reason) {}
+    // What is wrong with the file itself, where the disk is not to blame.
+    enum class Broken { No, NotAStore, OtherVersion };
+
+    explicit StoreError(const std::string& what, std::error_code reason = {}, Broken broken = Broken::No)
+        : runtime_error(what), reason_(reason), broken_(broken)
+    {
+    }
 
     // The system's reason, where the fault came from the disk; empty for one of SQLite's or the store's own.
     const std::error_code& reason() const { return reason_; }
+    Broken broken() const { return broken_; }
 
 private:
     std::error_code reason_;
+    Broken broken_;
 };
 
 template <class T>

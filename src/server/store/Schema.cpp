@@ -67,7 +67,7 @@ void prepareSchema(Database& database)
     if (version == kSchemaVersion)
         return;
     if (version != 0)
-        throw StoreError("it was written by another version of the server");
+        throw StoreError("it was written by another version of the server", {}, StoreError::Broken::OtherVersion);
     database.script(kTables);
     database.run("INSERT INTO sqlite_sequence VALUES ('players', ?1), ('plots', ?2), ('animals', ?2), ('items', ?2)",
                  kFirstPersonNumber - 1, kLastReservedRowId);

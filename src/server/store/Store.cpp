@@ -7,15 +7,13 @@
 namespace mirrowen::server {
 namespace {
 
-constexpr std::string_view kFileName = "server.sqlite";
-
 std::filesystem::path fileIn(const std::filesystem::path& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         throw StoreUnopened(folder, StoreError(error.message(), error));
-    return folder / kFileName;
+    return folder / Store::kFileName;
 }
 
 // SQLite's words, and the system's beside them where they say more.
@@ -29,7 +27,7 @@ std::string describe(const StoreError& cause)
 
 StoreUnopened::StoreUnopened(std::filesystem::path place, const StoreError& cause)
     : StoreError(fmt::format("cannot keep the server's data in {}: {}", place.string(), describe(cause)),
-                 cause.reason()),
+                 cause.reason(), cause.broken()),
       place_(std::move(place)), fault_(cause.what())
 {
 }

@@ -27,6 +27,8 @@ private:
 
 class Store {
 public:
+    static constexpr std::string_view kFileName = "server.sqlite"; // in the folder
+
     // Makes the folder and the file if they are missing. Throws StoreUnopened.
     explicit Store(const std::filesystem::path& folder);
 

@@ -38,34 +38,50 @@ TEST(UnreadFileNotice, NamesTheFileAndTheReasonInTheGamesLanguage)
 }
 
 // The game has not chosen its language when its server's store cannot be opened, and this run never will: the locale
-// or the --lang that stands in for it says which. A reason that the system did not give is the store's own.
+// or the --lang that stands in for it says which. Where the system gave no reason, a damaged file or one of another
+// version is said as such, and anything else in the store's own words.
 TEST(UnreadFileNotice, SaysThatTheServersStoreCannotBeOpenedInTheLanguageOfTheLocale)
 {
     constexpr std::string_view kPlace = "/home/player/.local/share/mirrowen/server/server.sqlite";
     const struct {
         const char* locale;
         std::error_code reason;
+        BrokenStore broken;
         const char* title;
         const char* opening;
         const char* said;
     } cases[] = {
-        {"ko_KR", std::make_error_code(std::errc::is_a_directory), "미로웬", "미로웬 서버의 저장 파일",
+        {"ko_KR", std::make_error_code(std::errc::is_a_directory), BrokenStore::No, "미로웬", "미로웬 서버의 저장 파일",
          "그 자리에 파일 대신 폴더가 있습니다"},
-        {"ko", std::make_error_code(std::errc::permission_denied), "미로웬", "미로웬 서버의 저장 파일",
+        {"ko", std::make_error_code(std::errc::permission_denied), BrokenStore::No, "미로웬", "미로웬 서버의 저장 파일",
          "읽기나 쓰기 권한이 없습니다"},
-        {"ja_JP", std::make_error_code(std::errc::io_error), "ミロウェン", "ミロウェンのサーバーの保存ファイル",
-         "ディスクの入出力エラーです"},
-        {"ja", std::make_error_code(std::errc::no_space_on_device), "ミロウェン", "ミロウェンのサーバーの保存ファイル",
-         "ディスクがいっぱいです"},
-        {"en", std::make_error_code(std::errc::not_a_directory), "Mirrowen", "Mirrowen cannot start, as its server's",
-         "a file stands in the folder's place"},
-        {"de_DE", {}, "Mirrowen", "Mirrowen cannot start, as its server's", "file is not a database"},
-        {"en", std::make_error_code(std::errc::device_or_resource_busy), "Mirrowen", "Mirrowen cannot start",
-         "Device or resource busy"},
+        {"ko",
+         {},
+         BrokenStore::NotAStore,
+         "미로웬",
+         "미로웬 서버의 저장 파일",
+         "손상되었거나 서버의 저장 파일이 아닙니다"},
+        {"ja_JP", std::make_error_code(std::errc::io_error), BrokenStore::No, "ミロウェン",
+         "ミロウェンのサーバーの保存ファイル", "ディスクの入出力エラーです"},
+        {"ja", std::make_error_code(std::errc::no_space_on_device), BrokenStore::No, "ミロウェン",
+         "ミロウェンのサーバーの保存ファイル", "ディスクがいっぱいです"},
+        {"ja",
+         {},
+         BrokenStore::OtherVersion,
+         "ミロウェン",
+         "ミロウェンのサーバーの保存ファイル",
+         "別のバージョンのサーバーが書いたファイルです"},
+        {"en", std::make_error_code(std::errc::not_a_directory), BrokenStore::No, "Mirrowen",
+         "Mirrowen cannot start, as its server's", "a file stands in the folder's place"},
+        {"en", std::make_error_code(std::errc::read_only_file_system), BrokenStore::No, "Mirrowen",
+         "Mirrowen cannot start, as its server's", "the disk is read-only"},
+        {"de_DE", {}, BrokenStore::No, "Mirrowen", "Mirrowen cannot start, as its server's", "database is locked"},
+        {"en", std::make_error_code(std::errc::device_or_resource_busy), BrokenStore::No, "Mirrowen",
+         "Mirrowen cannot start", "Device or resource busy"},
     };
     MainConfig::LANG = Lang::Ja; // which is not asked
-    for (const auto& [locale, reason, title, opening, said] : cases) {
-        const auto notice = unopenedStoreNotice(locale, kPlace, reason, "file is not a database");
+    for (const auto& [locale, reason, broken, title, opening, said] : cases) {
+        const auto notice = unopenedStoreNotice(locale, kPlace, reason, broken, "database is locked");
         EXPECT_EQ(notice.title, title) << locale;
         EXPECT_THAT(notice.text, testing::StartsWith(opening)) << notice.text;
         EXPECT_THAT(notice.text, HasSubstr(kPlace)) << notice.text;
