@@ -111,7 +111,7 @@ TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpened)
         ADD_FAILURE() << "the store was filled";
     } catch (const server::StoreUnopened& error) {
         EXPECT_EQ(error.place(), folder / server::Store::kFileName);
-        EXPECT_TRUE(error.reason()) << error.what();
+        EXPECT_THAT(error.what(), HasSubstr(error.place().string()));
     }
     setrlimit(RLIMIT_FSIZE, &usual);
 }
