@@ -1,11 +1,17 @@
 // A message in the desktop's own box, for what the player must hear before the game has a window.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace mirrowen {
 
-// Waits until the player closes it. Where there is no desktop to show it on, it answers false without waiting.
+// Waits until the player closes it. Where there is no desktop to show it on, it answers false without waiting. The
+// text is wrapped first, as the desktop's box would otherwise lay each paragraph on one line, past the screen's edge.
 bool showSystemMessage(std::string_view title, std::string_view text);
+
+// Breaks each line of the text into lines of at most `columns`, counting a Korean or Japanese character as two: at a
+// blank, after a "/" of a path, between two wide characters, or else where the line is full.
+std::string wrapForBox(std::string_view text, int columns);
 
 } // namespace mirrowen
