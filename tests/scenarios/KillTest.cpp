@@ -135,9 +135,13 @@ bool comeBackIn(Driver& game)
     return true;
 }
 
+// How a run plays on once the game is in: not at all, with purchases and the monkey, or with purchases alone.
+enum class Play { kNot, kFreely, kOnlyPurchases };
+
 // Plays on until it is killed. Each line "held ..." is what the game shows after a purchase has been answered;
-// "unsure" goes before the monkey, which may sell what was bought.
-void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporter)
+// "unsure" goes before the monkey, which may sell what was bought. A run that plays only purchases has no such steps,
+// so a kill at any moment after its first answered purchase checks one.
+void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporter, Play play)
 {
     Monkey monkey(game, seed, {.netFaults = true, .keepsAccount = true});
     std::mt19937 chance(static_cast<std::mt19937::result_type>(seed));
@@ -152,7 +156,7 @@ void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporte
         const Holdings now = shown(game);
         reporter.say("held " + now.text());
         reporter.say(fmt::format("device {} {} saved {}", now.gold, now.feed, savedOnDevice(game.storage)));
-        if (chance() % kMonkeyOdds == 0) {
+        if (play == Play::kFreely && chance() % kMonkeyOdds == 0) {
             reporter.say("unsure");
             monkey.play(kMonkeyInputs);
             game.findWayOut();
@@ -165,7 +169,7 @@ void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporte
 }
 
 // Starts the game again on the folder, and says what it found before it plays on.
-void restart(const fs::path& folder, std::uint64_t seed, const KilledRun::Reporter& reporter, bool thenPlay)
+void restart(const fs::path& folder, std::uint64_t seed, const KilledRun::Reporter& reporter, Play play)
 {
     const bool again = fs::exists(folder / "server");
     DriverRig::startClockAt(folder, ManualClock::kDefaultStart + static_cast<std::int64_t>(seed) * kTimeBetweenRuns);
@@ -179,8 +183,8 @@ void restart(const fs::path& folder, std::uint64_t seed, const KilledRun::Report
     }
     reporter.say("aside " + setAside(folder));
     reporter.say("playing");
-    if (thenPlay)
-        playOn(game, seed, reporter);
+    if (play != Play::kNot)
+        playOn(game, seed, reporter, play);
 }
 
 // "device G F saved G F": what the game shows against what it has written.
@@ -297,10 +301,12 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
     std::mt19937 chance(chosen);
     Witness witness;
     for (int kill = 0; kill < kills() && !testing::Test::HasFailure(); ++kill) {
-        KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, true); });
-        std::vector<std::string> lines;
-        // The first run makes the account; the last makes sure that some restart checks an answered purchase.
+        // The first run makes the account; the last makes sure that some restart checks an answered purchase, as a
+        // monkey step between that purchase and the kill would leave nothing to check.
         const bool afterPurchase = kill == kills() - 1 && witness.checkedPurchases() == 0;
+        const Play play = afterPurchase ? Play::kOnlyPurchases : Play::kFreely;
+        KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, play); });
+        std::vector<std::string> lines;
         const auto moment = killMoment(run, chance, kill > 0, afterPurchase, lines);
         const auto before = run.linesUntil(moment);
         const auto after = run.kill();
@@ -308,7 +314,8 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
             for (const std::string& line : said)
                 witness.hear(line);
     }
-    KilledRun last([&](const KilledRun::Reporter& reporter) { restart(data.path(), kills() + 1, reporter, false); });
+    KilledRun last(
+        [&](const KilledRun::Reporter& reporter) { restart(data.path(), kills() + 1, reporter, Play::kNot); });
     for (auto line = last.next(kStartPatience); line && *line != "playing"; line = last.next(kStartPatience))
         witness.hear(*line);
     std::cout << fmt::format("{} kills, {} of them after an answered purchase\n", kills(), witness.checkedPurchases());
