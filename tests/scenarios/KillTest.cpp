@@ -136,11 +136,11 @@ bool comeBackIn(Driver& game)
 }
 
 // How a run plays on once the game is in: not at all, with purchases and the monkey, or with purchases alone.
-enum class Play { kNot, kFreely, kOnlyPurchases };
+enum class Play { kNone, kFreely, kOnlyPurchases };
 
 // Plays on until it is killed. Each line "held ..." is what the game shows after a purchase has been answered;
 // "unsure" goes before the monkey, which may sell what was bought. A run that plays only purchases has no such steps,
-// so a kill at any moment after its first answered purchase checks one.
+// so whenever it is killed after its first answered purchase, the restart that follows checks that purchase.
 void playOn(Driver& game, std::uint64_t seed, const KilledRun::Reporter& reporter, Play play)
 {
     Monkey monkey(game, seed, {.netFaults = true, .keepsAccount = true});
@@ -183,7 +183,7 @@ void restart(const fs::path& folder, std::uint64_t seed, const KilledRun::Report
     }
     reporter.say("aside " + setAside(folder));
     reporter.say("playing");
-    if (play != Play::kNot)
+    if (play != Play::kNone)
         playOn(game, seed, reporter, play);
 }
 
@@ -301,8 +301,8 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
     std::mt19937 chance(chosen);
     Witness witness;
     for (int kill = 0; kill < kills() && !testing::Test::HasFailure(); ++kill) {
-        // The first run makes the account; the last makes sure that some restart checks an answered purchase, as a
-        // monkey step between that purchase and the kill would leave nothing to check.
+        // The first run makes the account; the last makes sure that some restart checks an answered purchase. That
+        // run plays only purchases, as a monkey step between the purchase and the kill would leave nothing to check.
         const bool afterPurchase = kill == kills() - 1 && witness.checkedPurchases() == 0;
         const Play play = afterPurchase ? Play::kOnlyPurchases : Play::kFreely;
         KilledRun run([&](const KilledRun::Reporter& reporter) { restart(data.path(), kill + 1, reporter, play); });
@@ -315,7 +315,7 @@ TEST(Kill, LeavesEverySaveReadableAndEveryAnsweredPurchaseKept)
                 witness.hear(line);
     }
     KilledRun last(
-        [&](const KilledRun::Reporter& reporter) { restart(data.path(), kills() + 1, reporter, Play::kNot); });
+        [&](const KilledRun::Reporter& reporter) { restart(data.path(), kills() + 1, reporter, Play::kNone); });
     for (auto line = last.next(kStartPatience); line && *line != "playing"; line = last.next(kStartPatience))
         witness.hear(*line);
     std::cout << fmt::format("{} kills, {} of them after an answered purchase\n", kills(), witness.checkedPurchases());
