@@ -211,9 +211,9 @@ TEST_F(AnimalPacksTest, EveryTierOfTheStillsLooksDifferent)
     constexpr int kPartsReach = 2;
     constexpr int kLeastAdded = 160;
     // The same must hold on the book's own leaf, a pale sky over grass, where a part is told from its ground by its
-    // colour alone. There a small part beside the body, or an aura, fills fewer patches that wide, though it shows;
-    // so on the leaf the patches are 3 pixels across. A part as pale as the sky comes to little more than its
-    // outline, which is less.
+    // colour alone. There the pale aura of tier 7, or a small part beside the body, comes to less than this in
+    // patches 5 pixels across, though it shows; so on the leaf the patches are 3 across, where it comes to more and
+    // wings as pale as the sky, of which only the outline shows, still come to less.
     constexpr int kPartsReachOnTheLeaf = 1;
     constexpr double kStandingLine = 15;
     constexpr Rect kAroundTheFeet{-80, -125, 160, 140}; // every box that a still is shown in, and the ground beneath
