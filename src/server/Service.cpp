@@ -1,5 +1,6 @@
 #include "server/Service.h"
 
+#include "platform/Bitmap.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "server/Neighbours.h"
@@ -65,9 +66,11 @@ Answer notFound()
     return {Status::NotFound, "There is no such picture.\n"};
 }
 
+// A picture larger than the game would read from its own cache is answered as one that is not there.
 Answer pictureIn(const std::filesystem::path& folder, std::string_view name)
 {
-    const std::optional<std::string> bytes = isPlainName(name) ? readFile(folder / name) : std::nullopt;
+    const std::optional<std::string> bytes =
+        isPlainName(name) ? readFile(folder / name, Bitmap::kMostFileBytes) : std::nullopt;
     if (!bytes)
         return notFound();
     return {.body = *bytes, .contentType = name.ends_with(".png") ? "image/png" : "image/jpeg"};
