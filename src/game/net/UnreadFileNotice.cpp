@@ -7,11 +7,11 @@ namespace mirrowen {
 namespace {
 
 constexpr TrText kTitle{"미로웬", "Mirrowen", "ミロウェン"};
-constexpr TrText kText{
-    "파일 {0}을(를) 읽을 수 없어 미로웬을 시작할 수 없습니다: {1}.\n모든 파일은 그대로 남아 있습니다. {2}",
-    "Mirrowen cannot start, as its file {0} cannot be read: {1}.\nEvery file is kept as it is. {2}",
-    "ファイル {0} を読み込めないため、ミロウェンを起動できません: {1}。\n"
-    "すべてのファイルはそのまま残っています。{2}"};
+constexpr TrText kText{"파일 {0}을(를) 읽을 수 없어 미로웬을 시작할 수 없습니다: {1}.\n"
+                       "모든 파일은 그대로 남아 있습니다. {2}",
+                       "Mirrowen cannot start, as its file {0} cannot be read: {1}.\nEvery file is kept as it is. {2}",
+                       "ファイル {0} を読み込めないため、ミロウェンを起動できません: {1}。\n"
+                       "すべてのファイルはそのまま残っています。{2}"};
 constexpr TrText kInputOutput{"디스크 입출력 오류", "the disk reports an input/output error",
                               "ディスクの入出力エラーです"};
 constexpr TrText kPermission{"읽기 권한이 없습니다", "permission to read it is refused", "読み込む権限がありません"};
@@ -24,8 +24,8 @@ constexpr TrText kTooLarge{"저장 파일이라기에는 너무 큽니다", "it 
 
 // The server's store is opened to be written as well, in a folder of its own.
 constexpr TrText kStoreText{
-    "미로웬 서버의 저장 파일 {0}을(를) 열 수 없어 미로웬을 시작할 수 없습니다: {1}.\n모든 파일은 그대로 남아 있습니다. "
-    "{2}",
+    "미로웬 서버의 저장 파일 {0}을(를) 열 수 없어 미로웬을 시작할 수 없습니다: {1}.\n"
+    "모든 파일은 그대로 남아 있습니다. {2}",
     "Mirrowen cannot start, as its server's store {0} cannot be opened: {1}.\nEvery file is kept as it is. {2}",
     "ミロウェンのサーバーの保存ファイル {0} を開けないため、ミロウェンを起動できません: {1}。\n"
     "すべてのファイルはそのまま残っています。{2}"};
