@@ -117,10 +117,11 @@ private:
 // A disk too full for the store: the server cannot start on it, says so as it would of a store that cannot be opened,
 // and leaves the folder as it found it. An empty store that the disk took but whose neighbours it does not take stays
 // as it was; a new one, however far its opening got, is taken away again with its folder and its side files, and an
-// empty file in its place is left empty.
+// empty file in its place is left empty. A folder that holds other files stays. A log left without its file is thrown
+// away by SQLite on opening, as it holds nothing of a file that is empty, and an empty one stays in its place.
 TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpenedAndLeavesNothingBehind)
 {
-    enum class There { Nothing, EmptyFile, EmptyStore };
+    enum class There { Nothing, EmptyFile, EmptyStore, Pictures, LogAlone };
     const auto emptySize = [] {
         const TempFolder temp;
         const server::Store empty(temp / "server"); // its tables, which the disk still takes
@@ -138,7 +139,10 @@ TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpenedAndLeavesNothingB
         {"room for the tables", There::Nothing, emptySize + 4096},
         {"an empty file, and room for the first page", There::EmptyFile, 8192},
         {"an empty file, and room for the tables", There::EmptyFile, emptySize + 4096},
+        {"a folder of pictures, and room for the tables", There::Pictures, emptySize + 4096},
+        {"a log without its file, and room for the tables", There::LogAlone, emptySize + 4096},
     };
+    constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     for (const auto& [what, there, mostBytes] : cases) {
         const TempFolder temp;
         const fs::path folder = temp / "server";
@@ -146,10 +150,17 @@ TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpenedAndLeavesNothingB
             const server::Store empty(folder);
         } else if (there == There::EmptyFile) {
             fs::create_directory(folder);
-            ASSERT_TRUE(
-                replaceFile(folder / server::Store::kFileName, "", fs::perms::owner_read | fs::perms::owner_write));
+            ASSERT_TRUE(replaceFile(folder / server::Store::kFileName, "", kPrivate));
+        } else if (there == There::Pictures) {
+            fs::create_directories(folder / "notice");
+            ASSERT_TRUE(replaceFile(folder / "notice" / "event.png", "a picture", kPrivate));
+        } else if (there == There::LogAlone) {
+            fs::create_directory(folder);
+            ASSERT_TRUE(replaceFile(fs::path(folder / server::Store::kFileName).concat("-wal"), "a log", kPrivate));
         }
-        const auto before = everythingIn(temp.path());
+        auto before = everythingIn(temp.path());
+        if (there == There::LogAlone)
+            before["server/server.sqlite-wal"] = "";
         {
             const FileSizeLimit limit(mostBytes);
             try {

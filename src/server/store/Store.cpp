@@ -4,8 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace mirrowen::server {
 namespace {
 
@@ -50,9 +48,6 @@ Store::Trail::Trail(const std::filesystem::path& folder) : file_(folder / kFileN
         if (fs::symlink_status(file, error).type() == fs::file_type::not_found)
             newSideFiles_.push_back(file);
     }
-    // A log that was there may hold every change of a store whose file is empty, or missing, and SQLite takes it in.
-    if (std::ranges::find(newSideFiles_, fs::path(file_).concat("-wal")) == newSideFiles_.end())
-        return;
     if (fs::symlink_status(file_, error).type() == fs::file_type::not_found)
         before_ = Before::Missing;
     else if (fs::is_regular_file(file_, error) && fs::file_size(file_, error) == 0)

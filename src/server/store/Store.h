@@ -91,7 +91,7 @@ private:
     // The folders and files that opening the store may make, as they were before. Once an opening has failed, what it
     // made is taken away again: the folders and files that were missing, and the pages written into a file that was
     // empty. A file that held something stays, and so does a new -wal beside it that holds something, as that may hold
-    // what the file has not yet taken in; beside a -wal that was there, the file is left as the opening left it.
+    // what the file has not yet taken in.
     class Trail {
     public:
         explicit Trail(const std::filesystem::path& folder);
