@@ -11,8 +11,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <future>
 
 namespace mirrowen::test {
 namespace {
@@ -174,6 +176,25 @@ TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpenedAndLeavesNothingB
         }
         EXPECT_EQ(everythingIn(temp.path()), before) << what;
     }
+}
+
+// Two programs started together on one folder: the opening that fails takes away what it made, and never the store that
+// the other opened meanwhile, which waits for it to end and then makes its own.
+TEST(Store, AFailedOpeningNeverTakesAwayTheStoreOfAnother)
+{
+    const TempFolder temp;
+    const fs::path folder = temp / "server";
+    std::future<void> other;
+    const auto failing = [&](server::Store&) {
+        other = std::async(std::launch::async, [&] { server::Store(folder).countClick("kept"); });
+        other.wait_for(std::chrono::milliseconds(300)); // long enough for it to open, were it let
+        throw server::StoreError("the disk is full");
+    };
+    EXPECT_THROW({ const server::Store store(folder, failing); }, server::StoreUnopened);
+    other.get();
+
+    ASSERT_TRUE(fs::exists(folder / server::Store::kFileName));
+    EXPECT_EQ(server::Database(folder / server::Store::kFileName).one<int>("SELECT count FROM clicks"), 1);
 }
 
 } // namespace

@@ -91,24 +91,30 @@ private:
     // The folders and files that opening the store may make, as they were before. Once an opening has failed, what it
     // made is taken away again: the folders and files that were missing, and the pages written into a file that was
     // empty. A file that held something stays, and so does a new -wal beside it that holds something, as that may hold
-    // what the file has not yet taken in.
+    // what the file has not yet taken in. No other opening of a store in the folder begins until the trail is kept or
+    // cleared away, so that what a failed one takes away is never another's; where the folder cannot be locked, nothing
+    // is taken away.
     class Trail {
     public:
+        // Makes the folder if it is missing. Throws StoreUnopened.
         explicit Trail(const std::filesystem::path& folder);
         Trail(const Trail&) = delete;
         Trail& operator=(const Trail&) = delete;
         ~Trail();
 
-        void keep() { kept_ = true; }
+        // The store is opened: what was made stays, and other openings may begin.
+        void keep();
 
     private:
         enum class Before { Missing, Empty, Something };
+
+        void takeAway();
 
         std::filesystem::path file_;
         Before before_ = Before::Something;
         std::vector<std::filesystem::path> newFolders_; // the deepest first
         std::vector<std::filesystem::path> newSideFiles_;
-        bool kept_ = false;
+        int lock_ = -1; // the folder, locked until the trail is kept
     };
 
     static std::string sqlFor(std::string_view pattern, std::string_view table);
