@@ -67,9 +67,9 @@ constexpr TrText kAdviseWritable{"디스크에 쓸 수 있게 한 뒤 다시 시
                                  "ディスクに書き込めるようにしてから、起動し直してください。"};
 constexpr TrText kAdviseSoundCopy{"손상되지 않은 사본이 있다면 그것으로 바꾼 뒤 다시 시작해 주세요.",
                                   "If you have a sound copy of it, put that in its place, then start again.",
-                                  "壊れていない写しがあれば、それと入れ替えてから起動し直してください。"};
+                                  "壊れていないコピーがあれば、それと入れ替えてから起動し直してください。"};
 constexpr TrText kAdviseVersion{"이 파일을 쓴 버전의 미로웬으로 시작해 주세요.",
-                                "Start it with the version of Mirrowen that wrote it.",
+                                "Start the version of Mirrowen that wrote it instead.",
                                 "このファイルを書いたバージョンのミロウェンで起動してください。"};
 constexpr TrText kAdviseAnything{"디스크나 파일 문제를 바로잡기 전에는 다시 시작해도 달라지지 않을 수 있습니다.",
                                  "Until the disk or the file is put right, starting again may not help.",
