@@ -10,8 +10,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <future>
 
 namespace mirrowen::test {
 namespace {
@@ -90,30 +93,108 @@ TEST(Store, OneThatCannotBeOpenedSaysWhereAndWhyAndChangesNothing)
     }
 }
 
-// A disk that takes the empty store but not the neighbours that fill it: the server cannot start on it either.
-TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpened)
+// Lowers the largest size that this process may give a file, as a nearly full disk would, and has a write past it fail
+// rather than end the process; both come back as they were when it goes, whatever the test has met.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uintmax_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit lowered{std::min<rlim_t>(bytes, usual_.rlim_max), usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    void (*signal_)(int);
+    rlimit usual_{};
+};
+
+// A disk too full for the store: the server cannot start on it, says so as it would of a store that cannot be opened,
+// and leaves the folder as it found it. An empty store that the disk took but whose neighbours it does not take stays
+// as it was; a new one, however far its opening got, is taken away again with its folder and its side files, and an
+// empty file in its place is left empty. A folder that holds other files stays. A log left without its file is thrown
+// away by SQLite on opening, as it holds nothing of a file that is empty, and an empty one stays in its place.
+TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpenedAndLeavesNothingBehind)
+{
+    enum class There { Nothing, EmptyFile, EmptyStore, Pictures, LogAlone };
+    const auto emptySize = [] {
+        const TempFolder temp;
+        const server::Store empty(temp / "server"); // its tables, which the disk still takes
+        return fs::file_size(temp / "server" / server::Store::kFileName);
+    }();
+    const struct {
+        const char* what;
+        There there;
+        std::uintmax_t mostBytes;
+    } cases[] = {
+        {"an empty store", There::EmptyStore, emptySize + 4096},
+        {"no room for a byte", There::Nothing, 0},
+        {"room for the first page", There::Nothing, 8192},
+        {"room for some tables", There::Nothing, emptySize / 2},
+        {"room for the tables", There::Nothing, emptySize + 4096},
+        {"an empty file, and room for the first page", There::EmptyFile, 8192},
+        {"an empty file, and room for the tables", There::EmptyFile, emptySize + 4096},
+        {"a folder of pictures, and room for the tables", There::Pictures, emptySize + 4096},
+        {"a log without its file, and room for the tables", There::LogAlone, emptySize + 4096},
+    };
+    constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    for (const auto& [what, there, mostBytes] : cases) {
+        const TempFolder temp;
+        const fs::path folder = temp / "server";
+        if (there == There::EmptyStore) {
+            const server::Store empty(folder);
+        } else if (there == There::EmptyFile) {
+            fs::create_directory(folder);
+            ASSERT_TRUE(replaceFile(folder / server::Store::kFileName, "", kPrivate));
+        } else if (there == There::Pictures) {
+            fs::create_directories(folder / "notice");
+            ASSERT_TRUE(replaceFile(folder / "notice" / "event.png", "a picture", kPrivate));
+        } else if (there == There::LogAlone) {
+            fs::create_directory(folder);
+            ASSERT_TRUE(replaceFile(fs::path(folder / server::Store::kFileName).concat("-wal"), "a log", kPrivate));
+        }
+        auto before = everythingIn(temp.path());
+        if (there == There::LogAlone)
+            before["server/server.sqlite-wal"] = "";
+        {
+            const FileSizeLimit limit(mostBytes);
+            try {
+                const ManualClock clock;
+                const server::Service service(folder, {}, clock, 1);
+                ADD_FAILURE() << what << ": the store was filled";
+            } catch (const server::StoreUnopened& error) {
+                EXPECT_EQ(error.place(), folder / server::Store::kFileName) << what;
+                EXPECT_THAT(error.what(), HasSubstr(error.place().string())) << what;
+            }
+        }
+        EXPECT_EQ(everythingIn(temp.path()), before) << what;
+    }
+}
+
+// Two programs started together on one folder: the opening that fails takes away what it made, and never the store that
+// the other opened meanwhile, which waits for it to end and then makes its own.
+TEST(Store, AFailedOpeningNeverTakesAwayTheStoreOfAnother)
 {
     const TempFolder temp;
     const fs::path folder = temp / "server";
-    {
-        const server::Store empty(folder); // its tables, which the disk still takes
-    }
-    const std::uintmax_t emptySize = fs::file_size(folder / server::Store::kFileName);
+    std::future<void> other;
+    const auto failing = [&](server::Store&) {
+        other = std::async(std::launch::async, [&] { server::Store(folder).countClick("kept"); });
+        other.wait_for(std::chrono::milliseconds(300)); // long enough for it to open, were it let
+        throw server::StoreError("the disk is full");
+    };
+    EXPECT_THROW({ const server::Store store(folder, failing); }, server::StoreUnopened);
+    other.get();
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{emptySize + 4096, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    try {
-        const ManualClock clock;
-        const server::Service service(folder, {}, clock, 1);
-        ADD_FAILURE() << "the store was filled";
-    } catch (const server::StoreUnopened& error) {
-        EXPECT_EQ(error.place(), folder / server::Store::kFileName);
-        EXPECT_THAT(error.what(), HasSubstr(error.place().string()));
-    }
-    setrlimit(RLIMIT_FSIZE, &usual);
+    ASSERT_TRUE(fs::exists(folder / server::Store::kFileName));
+    EXPECT_EQ(server::Database(folder / server::Store::kFileName).one<int>("SELECT count FROM clicks"), 1);
 }
 
 } // namespace

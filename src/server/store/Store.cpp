@@ -2,18 +2,41 @@
 
 #include "server/store/Schema.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace mirrowen::server {
 namespace {
 
-std::filesystem::path fileIn(const std::filesystem::path& folder)
+// Opens the folder, made if it is missing, and waits until no other opening of a store in it is at work. Another's
+// failed opening may take the folder away meanwhile: it is then made again. Gives -1 where the folder cannot be locked.
+int lockFolder(const std::filesystem::path& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        throw StoreUnopened(folder, StoreError(error.message(), error));
-    return folder / Store::kFileName;
+    for (;;) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error)
+            throw StoreUnopened(folder, StoreError(error.message(), error));
+        const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor < 0)
+            return -1;
+        int locked = 0;
+        while ((locked = ::flock(descriptor, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (locked == 0 && ::fstat(descriptor, &opened) == 0 && ::stat(folder.c_str(), &named) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+            return descriptor;
+        ::close(descriptor);
+        if (locked != 0)
+            return -1;
+    }
 }
 
 // SQLite's words, and the system's beside them where they say more.
@@ -32,12 +55,73 @@ StoreUnopened::StoreUnopened(std::filesystem::path place, const StoreError& caus
 {
 }
 
-Store::Store(const std::filesystem::path& folder)
-try : database_(fileIn(folder)) {
+Store::Trail::Trail(const std::filesystem::path& folder) : file_(folder / kFileName)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::path missing = folder;
+         !missing.empty() && fs::symlink_status(missing, error).type() == fs::file_type::not_found;
+         missing = missing.parent_path()) {
+        newFolders_.push_back(missing);
+        if (missing == missing.parent_path())
+            break;
+    }
+    try {
+        lock_ = lockFolder(folder);
+    } catch (const StoreUnopened&) {
+        takeAway(); // the folders that were made before one failed
+        throw;
+    }
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        const fs::path file = fs::path(file_).concat(ending);
+        if (fs::symlink_status(file, error).type() == fs::file_type::not_found)
+            newSideFiles_.push_back(file);
+    }
+    if (fs::symlink_status(file_, error).type() == fs::file_type::not_found)
+        before_ = Before::Missing;
+    else if (fs::is_regular_file(file_, error) && fs::file_size(file_, error) == 0)
+        before_ = Before::Empty;
+}
+
+Store::Trail::~Trail()
+{
+    // Unlocked, the folder may hold another opening's files by now.
+    if (lock_ >= 0)
+        takeAway();
+    keep();
+}
+
+void Store::Trail::keep()
+{
+    if (lock_ >= 0)
+        ::close(lock_);
+    lock_ = -1;
+}
+
+void Store::Trail::takeAway()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const fs::path& file : newSideFiles_)
+        if (before_ != Before::Something || !file.native().ends_with("-wal") || fs::file_size(file, error) == 0)
+            fs::remove(file, error);
+    if (before_ == Before::Missing)
+        fs::remove(file_, error);
+    else if (before_ == Before::Empty)
+        fs::resize_file(file_, 0, error);
+    for (const fs::path& folder : newFolders_)
+        fs::remove(folder, error); // only while it is empty
+}
+
+Store::Store(const std::filesystem::path& folder, const std::function<void(Store&)>& fill)
+try : trail_(folder), database_(folder / kFileName) {
     Transaction change = transaction();
     prepareSchema(database_);
     change.commit();
     database_.guardAgainstPowerCuts();
+    if (fill)
+        fill(*this);
+    trail_.keep();
 } catch (const StoreUnopened&) {
     throw;
 } catch (const StoreError& error) {
