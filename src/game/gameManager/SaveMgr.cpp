@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <map>
@@ -137,6 +138,11 @@ std::optional<std::string> SaveMgr::loadCustnoLocal()
     if (!kCustnoFile.exists())
         forgetPlayer();
     return std::nullopt;
+}
+
+bool SaveMgr::holdsAccountFile() const
+{
+    return std::ranges::any_of(kAccountFiles, [](const LocalFile& file) { return file.exists(); });
 }
 
 std::optional<UnreadFile> SaveMgr::findUnreadAccountFile()

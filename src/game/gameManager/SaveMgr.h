@@ -52,6 +52,8 @@ public:
     void setResetFlag(bool flag) { resetFlag_ = flag; }
     std::optional<std::string> loadCustnoLocal();
     void saveCustnoLocal() const;
+    // Whether any of the account's files is there, read or not. A device that holds none has no account to lose.
+    bool holdsAccountFile() const;
     // The first of the account's files that is there but cannot be read, the player number's first. They are read
     // here, before anything of the account is known, so that one that cannot be understood is set aside at once. When
     // all could be read, what they hold is kept: the loads below answer from it, and the saves keep it as the files

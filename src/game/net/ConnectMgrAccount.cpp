@@ -218,9 +218,8 @@ bool ConnectMgr::stoppedForUnreadFile()
 
 void ConnectMgr::stopForUnreadFile(const UnreadFile& file)
 {
-    fmt::print(stderr,
-               "mirrowen: the game cannot start without {}, which cannot be read; every file is kept as it is\n",
-               file.name);
+    fmt::print(stderr, "mirrowen: the game cannot start without {}, which cannot be {}; every file is kept as it is\n",
+               file.name, file.reason == notUnderstood() ? "understood" : "read");
     hideCover(); // which the title screen raises for the game info
     kCannotStart();
     stoppedForUnread.emit(file);

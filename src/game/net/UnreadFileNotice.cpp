@@ -16,6 +16,21 @@ constexpr TrText kText{
     "ファイル {0} を読み込めないため、ミロウェンを起動できません: {1}。\n"
     "すべてのファイルはそのまま残っています。ディスクの問題やファイルの権限を直すまでは、起動し直しても変わらないこと"
     "があります。"};
+// A device id that was read but cannot be understood: what it should hold, for a hand that changed it, and that no
+// other id will do, as the server knows the account by it.
+constexpr TrText kNotUnderstoodText{
+    "파일 {0}의 내용을 해석할 수 없어 미로웬을 시작할 수 없습니다: 이 파일에는 숫자, 소문자 a~f, 하이픈(-)으로 된 "
+    "36자의 기기 ID가 들어 있어야 합니다.\n"
+    "모든 파일은 그대로 남아 있습니다. 서버는 이 ID로 계정을 알아보므로, 백업 등에서 파일에 ID를 되돌리면 다시 시작할 "
+    "수 있습니다. 그때까지는 다시 시작해도 달라지지 않습니다.",
+    "Mirrowen cannot start, as its file {0} cannot be understood: it should hold this device's id, 36 characters of "
+    "digits, the small letters a to f and dashes.\n"
+    "Every file is kept as it is. The server knows your account by that id, so the game starts again once the file "
+    "holds it, from a backup say; until then, starting again will not help.",
+    "ファイル {0} の内容を解釈できないため、ミロウェンを起動できません: このファイルには、数字、小文字の a〜f、"
+    "ハイフン(-)からなる 36 文字のデバイス ID が入っているはずです。\n"
+    "すべてのファイルはそのまま残っています。サーバーはこの ID でアカウントを見分けるため、"
+    "バックアップなどからファイルに ID を戻せば、また起動できます。それまでは、起動し直しても変わりません。"};
 constexpr TrText kInputOutput{"디스크 입출력 오류", "the disk reports an input/output error",
                               "ディスクの入出力エラーです"};
 constexpr TrText kPermission{"읽기 권한이 없습니다", "permission to read it is refused", "読み込む権限がありません"};
@@ -71,6 +86,8 @@ std::string reasonOf(const std::error_code& reason, Lang lang)
 
 UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place)
 {
+    if (file.reason == notUnderstood())
+        return {kTitle.str(), kNotUnderstoodText.format(place)};
     return {kTitle.str(), kText.format(place, reasonOf(file.reason, MainConfig::LANG))};
 }
 

@@ -37,6 +37,27 @@ TEST(UnreadFileNotice, NamesTheFileAndTheReasonInTheGamesLanguage)
     MainConfig::LANG = Lang::En;
 }
 
+// The device's id, read but not understood, is said as such, with what the file should hold.
+TEST(UnreadFileNotice, SaysThatADeviceIdCannotBeUnderstood)
+{
+    constexpr std::string_view kPlace = "/home/player/.local/share/mirrowen/advertising-id";
+    const struct {
+        Lang lang;
+        const char* said;
+        const char* holds;
+    } cases[] = {
+        {Lang::Ko, "내용을 해석할 수 없어", "36자의 기기 ID"},
+        {Lang::En, "cannot be understood", "36 characters"},
+        {Lang::Ja, "内容を解釈できない", "36 文字のデバイス ID"},
+    };
+    for (const auto& [lang, said, holds] : cases) {
+        MainConfig::LANG = lang;
+        const auto notice = unreadFileNotice({"advertising-id", notUnderstood()}, kPlace);
+        EXPECT_THAT(notice.text, testing::AllOf(HasSubstr(kPlace), HasSubstr(said), HasSubstr(holds))) << notice.text;
+    }
+    MainConfig::LANG = Lang::En;
+}
+
 // The game has not chosen its language when its server's store cannot be opened, and this run never will: the locale
 // or the --lang that stands in for it says which. Where the system gave no reason, a damaged file or one of another
 // version is said as such, and anything else in the store's own words.
