@@ -333,7 +333,10 @@ TEST_P(AFileThatFailsAfterTheStartHasReadIt, IsPlayedOnAsTheStartReadIt)
     inAnotherRun(
         [&] {
             Driver game({.data = data.path()});
-            game.disk.failingFrom.emplace(failing, 3); // the version check and the game info's request have read it
+            // By the time the title is up the start has looked at the file; the touch has it looked at once more,
+            // and after that every read fails.
+            game.await("the title", [&] { return game.find("touchPrompt") != nullptr; });
+            game.disk.failingFrom.emplace(failing, game.disk.reads(failing) + 2);
             game.enterTown();
             EXPECT_EQ(keptOnTheDevice(game), readFile(notes / "kept").value());
             EXPECT_THAT(game.desktop.told, IsEmpty());
