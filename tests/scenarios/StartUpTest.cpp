@@ -295,11 +295,11 @@ std::string keptOnTheDevice(const Driver& game)
     return kept;
 }
 
-// The start reads the account's files before it asks the server for the game info, and loads that from what it read.
-// A disk that fails after that read changes nothing: the run is played on the device's own values, and its saves are
-// written. A read of the game info's own would put the server's values in place
-// of the file, and refuse every save of the run. The collection book is read later, in the town, and is left unloaded
-// when that read fails.
+// The start reads the account's files before it asks the server for the game info, and takes the player number and
+// loads the game info from what it read. A disk that fails after that read changes nothing: the run is played on the
+// device's own values, and its saves are written. A read of the game info's own would put the server's values in
+// place of the file, and refuse every save of the run; another read of the player number would stop a start that the
+// look let go on. The collection book is read later, in the town, and is left unloaded when that read fails.
 class AFileThatFailsAfterTheStartHasReadIt : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(AFileThatFailsAfterTheStartHasReadIt, IsPlayedOnAsTheStartReadIt)
@@ -333,10 +333,11 @@ TEST_P(AFileThatFailsAfterTheStartHasReadIt, IsPlayedOnAsTheStartReadIt)
     inAnotherRun(
         [&] {
             Driver game({.data = data.path()});
-            // By the time the title is up the start has looked at the file; the touch has it looked at once more,
-            // and after that every read fails.
-            game.await("the title", [&] { return game.find("touchPrompt") != nullptr; });
+            // The answer to the version check looks at the file next, and every read after that look fails until the
+            // title is up. The touch has it looked at once more, and every read after that fails again.
             game.disk.failingFrom.emplace(failing, game.disk.reads(failing) + 2);
+            game.await("the title", [&] { return game.find("touchPrompt") != nullptr; });
+            game.disk.failingFrom[std::string(failing)] = game.disk.reads(failing) + 2;
             game.enterTown();
             EXPECT_EQ(keptOnTheDevice(game), readFile(notes / "kept").value());
             EXPECT_THAT(game.desktop.told, IsEmpty());
@@ -352,7 +353,7 @@ TEST_P(AFileThatFailsAfterTheStartHasReadIt, IsPlayedOnAsTheStartReadIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, AFileThatFailsAfterTheStartHasReadIt,
-                         testing::Values(kUserFile, kAnimalFile, kNewItemFile, kQuestFile, kDecoFile),
+                         testing::Values(kCustnoFile, kUserFile, kAnimalFile, kNewItemFile, kQuestFile, kDecoFile),
                          [](const testing::TestParamInfo<std::string_view>& file) {
                              return std::string(file.param.substr(file.param.rfind('.') + 1));
                          });

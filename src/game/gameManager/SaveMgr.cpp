@@ -133,7 +133,7 @@ void SaveMgr::setTempUser(std::string_view custno, std::string_view nick)
 
 std::optional<std::string> SaveMgr::loadCustnoLocal()
 {
-    if (const auto scrambled = kCustnoFile.readMain())
+    if (const auto scrambled = mainIn(held_.get(), kCustnoFile))
         return custno_ = EncDec::decrypt0(LocalFile::textOf(*scrambled));
     if (!kCustnoFile.exists())
         forgetPlayer();
@@ -162,13 +162,6 @@ std::optional<UnreadFile> SaveMgr::findUnreadAccountFile()
 void SaveMgr::forgetAccountFiles()
 {
     held_.reset();
-}
-
-std::optional<UnreadFile> SaveMgr::unreadCustno() const
-{
-    if (const std::error_code error = kCustnoFile.readError())
-        return UnreadFile{std::string(kCustnoFile.name()), error};
-    return std::nullopt;
 }
 
 void SaveMgr::saveCustnoLocal() const

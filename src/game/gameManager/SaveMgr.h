@@ -50,6 +50,7 @@ public:
     void setTempUser(std::string_view custno, std::string_view nick);
     bool getResetFlag() const { return resetFlag_; }
     void setResetFlag(bool flag) { resetFlag_ = flag; }
+    // As the last look read it, while what that look read is held (see below); else as a read finds it now.
     std::optional<std::string> loadCustnoLocal();
     void saveCustnoLocal() const;
     // Whether any of the account's files is there, read or not. A device that holds none has no account to lose.
@@ -60,8 +61,6 @@ public:
     // now are, until the game info has been loaded and forgetAccountFiles() is called.
     std::optional<UnreadFile> findUnreadAccountFile();
     void forgetAccountFiles();
-    // The player number's file, if its last read failed. Nothing is read again.
-    std::optional<UnreadFile> unreadCustno() const;
 
     // The local wipe: removes the account's files, and has the managers forget what they cached of it.
     void resetAllLocal();
