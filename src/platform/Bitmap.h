@@ -16,7 +16,7 @@ public:
         bool operator==(const Pixel&) const = default;
     };
 
-    // Room for any phone's photo: a picture's file that is larger is not read.
+    // Room for any phone's photo: a picture's file that is larger is not read, nor served by the game's server.
     static constexpr std::uintmax_t kMostFileBytes = 64 << 20;
 
     Bitmap() = default;

@@ -42,7 +42,8 @@ void wrapLine(std::string_view line, int columns, std::string& out)
         bool lastJapanese = false;
         while (at < line.size()) {
             const Glyph glyph = glyphAt(line, at);
-            if (used + glyph.columns > columns)
+            // A line holds at least one character, however narrow the box: else it would never end.
+            if (used + glyph.columns > columns && at > start)
                 break;
             if (line[at] == ' ')
                 breakAt = at, resumeAt = at + 1;

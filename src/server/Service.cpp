@@ -1,5 +1,6 @@
 #include "server/Service.h"
 
+#include "platform/Bitmap.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "server/Neighbours.h"
@@ -21,17 +22,14 @@ using Status = Answer::Status;
 constexpr std::size_t kMaxRequestBytes = 8192;
 constexpr std::size_t kMaxAdvertisingIdBytes = 128;
 
-// Fills a new store, and gives the key of its cookies. A store that cannot take them, on a disk that is nearly full
-// say, cannot be opened for the game either.
-std::string prepare(Store& store, const std::filesystem::path& folder, std::int64_t now)
-try {
+// What a new store must hold before the server uses it: the neighbours, and the key of its cookies. A store that cannot
+// take them, on a disk that is nearly full say, cannot be opened for the game either.
+void fill(Store& store, std::int64_t now)
+{
     Transaction transaction = store.transaction();
     settleNeighbours(store, now);
-    std::string secret = store.identities().secret();
+    (void)store.identities().secret();
     transaction.commit();
-    return secret;
-} catch (const StoreError& error) {
-    throw StoreUnopened(folder / Store::kFileName, error);
 }
 
 Json parseRequest(std::string_view text)
@@ -65,9 +63,11 @@ Answer notFound()
     return {Status::NotFound, "There is no such picture.\n"};
 }
 
+// A picture larger than the game would read from its own cache is answered as one that is not there.
 Answer pictureIn(const std::filesystem::path& folder, std::string_view name)
 {
-    const std::optional<std::string> bytes = isPlainName(name) ? readFile(folder / name) : std::nullopt;
+    const std::optional<std::string> bytes =
+        isPlainName(name) ? readFile(folder / name, Bitmap::kMostFileBytes) : std::nullopt;
     if (!bytes)
         return notFound();
     return {.body = *bytes, .contentType = name.ends_with(".png") ? "image/png" : "image/jpeg"};
@@ -76,8 +76,9 @@ Answer pictureIn(const std::filesystem::path& folder, std::string_view name)
 } // namespace
 
 Service::Service(const std::filesystem::path& dataFolder, Config config, const Clock& clock, std::uint64_t seed)
-    : folder_(dataFolder), config_(std::move(config)), clock_(clock), random_(seed), store_(dataFolder),
-      credentials_(prepare(store_, dataFolder, clock.epochSeconds()))
+    : folder_(dataFolder), config_(std::move(config)), clock_(clock), random_(seed),
+      store_(dataFolder, [&](Store& store) { fill(store, clock.epochSeconds()); }),
+      credentials_(store_.identities().secret())
 {
 }
 

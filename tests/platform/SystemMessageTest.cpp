@@ -23,6 +23,10 @@ TEST(SystemMessage, WrapsEachParagraphAtBlanksSlashesAndBetweenJapaneseCharacter
         {"저장 파일이라기에는 너무 큽니다", 14, "저장\n파일이라기에는\n너무 큽니다"},
         // Japanese breaks anywhere between its own characters.
         {"保存ファイルとしては大きすぎます", 10, "保存ファイ\nルとしては\n大きすぎま\nす"},
+        // Narrower than a character: each has a line of its own, and a blank between them is the break.
+        {"저장 파일", 1, "저\n장\n파\n일"},
+        {"ab /c", 0, "a\nb\n/\nc"},
+        {"保存", -3, "保\n存"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(wrapForBox(c.text, c.columns), c.wrapped) << c.text;

@@ -1,5 +1,8 @@
+#include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "server/ServerFixture.h"
+
+#include <fmt/core.h>
 
 namespace mirrowen::test {
 namespace {
@@ -131,6 +134,26 @@ TEST_F(BadInput, PicturesComeOnlyFromTheirOwnFolders)
              "/upload/notice/", "/upload/promo/fair.png", "/server.sqlite", "/fileupload",
              "/fileupload/game/mirwo/profile/7/101.img", "/fileupload/game/mirwo/profile/555/555.img"})
         EXPECT_EQ(service->picture(path).status, server::Answer::Status::NotFound) << path;
+}
+
+// The game reads no larger picture, so the server does not read one into its memory either: it is not there.
+TEST_F(BadInput, APictureLargerThanTheGameReadsIsAnsweredAsAMissingOne)
+{
+    const server::Answer missing = service->picture("/upload/notice/none.png");
+    for (const char* kind : {"notice", "promo"}) {
+        const std::filesystem::path pictures = folder / kind;
+        std::filesystem::create_directory(pictures);
+        for (const auto& [name, size] :
+             {std::pair{"most.png", Bitmap::kMostFileBytes}, std::pair{"larger.png", Bitmap::kMostFileBytes + 1}}) {
+            ASSERT_TRUE(replaceFile(pictures / name, "", std::filesystem::perms::owner_all));
+            std::filesystem::resize_file(pictures / name, size);
+        }
+        const std::string path = fmt::format("/upload/{}/", kind);
+        EXPECT_EQ(service->picture(path + "most.png").body.size(), Bitmap::kMostFileBytes) << kind;
+        const server::Answer larger = service->picture(path + "larger.png");
+        EXPECT_EQ(larger.status, server::Answer::Status::NotFound) << kind;
+        EXPECT_TRUE(larger.body == missing.body) << kind << " was answered " << larger.body.size() << " bytes";
+    }
 }
 
 TEST(Settings, AMistakeIsNamed)

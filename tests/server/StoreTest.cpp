@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -90,30 +91,78 @@ TEST(Store, OneThatCannotBeOpenedSaysWhereAndWhyAndChangesNothing)
     }
 }
 
-// A disk that takes the empty store but not the neighbours that fill it: the server cannot start on it either.
-TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpened)
-{
-    const TempFolder temp;
-    const fs::path folder = temp / "server";
+// Lowers the largest size that this process may give a file, as a nearly full disk would, and has a write past it fail
+// rather than end the process; both come back as they were when it goes, whatever the test has met.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uintmax_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN))
     {
-        const server::Store empty(folder); // its tables, which the disk still takes
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit lowered{std::min<rlim_t>(bytes, usual_.rlim_max), usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
     }
-    const std::uintmax_t emptySize = fs::file_size(folder / server::Store::kFileName);
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, signal_);
+    }
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{emptySize + 4096, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    try {
-        const ManualClock clock;
-        const server::Service service(folder, {}, clock, 1);
-        ADD_FAILURE() << "the store was filled";
-    } catch (const server::StoreUnopened& error) {
-        EXPECT_EQ(error.place(), folder / server::Store::kFileName);
-        EXPECT_THAT(error.what(), HasSubstr(error.place().string()));
+private:
+    void (*signal_)(int);
+    rlimit usual_{};
+};
+
+// A disk too full for the store: the server cannot start on it, says so as it would of a store that cannot be opened,
+// and leaves the folder as it found it. An empty store that the disk took but whose neighbours it does not take stays
+// as it was; a new one, however far its opening got, is taken away again with its folder and its side files, and an
+// empty file in its place is left empty.
+TEST(Store, OneThatCannotBeFilledIsNamedAsOneThatCannotBeOpenedAndLeavesNothingBehind)
+{
+    enum class There { Nothing, EmptyFile, EmptyStore };
+    const auto emptySize = [] {
+        const TempFolder temp;
+        const server::Store empty(temp / "server"); // its tables, which the disk still takes
+        return fs::file_size(temp / "server" / server::Store::kFileName);
+    }();
+    const struct {
+        const char* what;
+        There there;
+        std::uintmax_t mostBytes;
+    } cases[] = {
+        {"an empty store", There::EmptyStore, emptySize + 4096},
+        {"no room for a byte", There::Nothing, 0},
+        {"room for the first page", There::Nothing, 8192},
+        {"room for some tables", There::Nothing, emptySize / 2},
+        {"room for the tables", There::Nothing, emptySize + 4096},
+        {"an empty file, and room for the first page", There::EmptyFile, 8192},
+        {"an empty file, and room for the tables", There::EmptyFile, emptySize + 4096},
+    };
+    for (const auto& [what, there, mostBytes] : cases) {
+        const TempFolder temp;
+        const fs::path folder = temp / "server";
+        if (there == There::EmptyStore) {
+            const server::Store empty(folder);
+        } else if (there == There::EmptyFile) {
+            fs::create_directory(folder);
+            ASSERT_TRUE(
+                replaceFile(folder / server::Store::kFileName, "", fs::perms::owner_read | fs::perms::owner_write));
+        }
+        const auto before = everythingIn(temp.path());
+        {
+            const FileSizeLimit limit(mostBytes);
+            try {
+                const ManualClock clock;
+                const server::Service service(folder, {}, clock, 1);
+                ADD_FAILURE() << what << ": the store was filled";
+            } catch (const server::StoreUnopened& error) {
+                EXPECT_EQ(error.place(), folder / server::Store::kFileName) << what;
+                EXPECT_THAT(error.what(), HasSubstr(error.place().string())) << what;
+            }
+        }
+        EXPECT_EQ(everythingIn(temp.path()), before) << what;
     }
-    setrlimit(RLIMIT_FSIZE, &usual);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace mirrowen::server {
 namespace {
 
@@ -32,12 +34,57 @@ StoreUnopened::StoreUnopened(std::filesystem::path place, const StoreError& caus
 {
 }
 
-Store::Store(const std::filesystem::path& folder)
-try : database_(fileIn(folder)) {
+Store::Trail::Trail(const std::filesystem::path& folder) : file_(folder / kFileName)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::path missing = folder;
+         !missing.empty() && fs::symlink_status(missing, error).type() == fs::file_type::not_found;
+         missing = missing.parent_path()) {
+        newFolders_.push_back(missing);
+        if (missing == missing.parent_path())
+            break;
+    }
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        const fs::path file = fs::path(file_).concat(ending);
+        if (fs::symlink_status(file, error).type() == fs::file_type::not_found)
+            newSideFiles_.push_back(file);
+    }
+    // A log that was there may hold every change of a store whose file is empty, or missing, and SQLite takes it in.
+    if (std::ranges::find(newSideFiles_, fs::path(file_).concat("-wal")) == newSideFiles_.end())
+        return;
+    if (fs::symlink_status(file_, error).type() == fs::file_type::not_found)
+        before_ = Before::Missing;
+    else if (fs::is_regular_file(file_, error) && fs::file_size(file_, error) == 0)
+        before_ = Before::Empty;
+}
+
+Store::Trail::~Trail()
+{
+    if (kept_)
+        return;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const fs::path& file : newSideFiles_)
+        if (before_ != Before::Something || !file.native().ends_with("-wal") || fs::file_size(file, error) == 0)
+            fs::remove(file, error);
+    if (before_ == Before::Missing)
+        fs::remove(file_, error);
+    else if (before_ == Before::Empty)
+        fs::resize_file(file_, 0, error);
+    for (const fs::path& folder : newFolders_)
+        fs::remove(folder, error); // only while it is empty
+}
+
+Store::Store(const std::filesystem::path& folder, const std::function<void(Store&)>& fill)
+try : trail_(folder), database_(fileIn(folder)) {
     Transaction change = transaction();
     prepareSchema(database_);
     change.commit();
     database_.guardAgainstPowerCuts();
+    if (fill)
+        fill(*this);
+    trail_.keep();
 } catch (const StoreUnopened&) {
     throw;
 } catch (const StoreError& error) {

@@ -9,6 +9,9 @@
 #include "server/store/Records.h"
 #include "server/store/SocialStore.h"
 
+#include <functional>
+#include <vector>
+
 namespace mirrowen::server {
 
 // The store could not be opened: its file, or the folder when that cannot be made, and why. What was there stays.
@@ -29,8 +32,10 @@ class Store {
 public:
     static constexpr std::string_view kFileName = "server.sqlite"; // in the folder
 
-    // Makes the folder and the file if they are missing. Throws StoreUnopened.
-    explicit Store(const std::filesystem::path& folder);
+    // Makes the folder and the file if they are missing, and then lets `fill` put in what a store must hold before it
+    // is used. Throws StoreUnopened, and then takes away every folder and file that it made; a store that was there
+    // before stays (see Trail).
+    explicit Store(const std::filesystem::path& folder, const std::function<void(Store&)>& fill = {});
 
     Transaction transaction() { return Transaction(database_); }
 
@@ -83,11 +88,35 @@ public:
     void forgetProgress(int custno);
 
 private:
+    // The folders and files that opening the store may make, as they were before. Once an opening has failed, what it
+    // made is taken away again: the folders and files that were missing, and the pages written into a file that was
+    // empty. A file that held something stays, and so does a new -wal beside it that holds something, as that may hold
+    // what the file has not yet taken in; beside a -wal that was there, the file is left as the opening left it.
+    class Trail {
+    public:
+        explicit Trail(const std::filesystem::path& folder);
+        Trail(const Trail&) = delete;
+        Trail& operator=(const Trail&) = delete;
+        ~Trail();
+
+        void keep() { kept_ = true; }
+
+    private:
+        enum class Before { Missing, Empty, Something };
+
+        std::filesystem::path file_;
+        Before before_ = Before::Something;
+        std::vector<std::filesystem::path> newFolders_; // the deepest first
+        std::vector<std::filesystem::path> newSideFiles_;
+        bool kept_ = false;
+    };
+
     static std::string sqlFor(std::string_view pattern, std::string_view table);
     static std::string replaceSql(std::string_view table, std::size_t columns);
 
     void collect(const Animal& animal);
 
+    Trail trail_; // before the database, which is closed before it is cleared away
     Database database_;
 };
 
