@@ -7,9 +7,6 @@ std::string FakeDesktop::replaceAdvertisingId()
     if (ids) {
         adId = ids->replaceAdvertisingId();
         unreadId = ids->unreadAdvertisingId();
-    } else if (unreadId && unreadId->reason == notUnderstood()) {
-        adId = kReplacedId;
-        unreadId.reset();
     }
     return adId;
 }

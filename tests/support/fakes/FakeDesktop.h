@@ -37,10 +37,9 @@ public:
     std::string locale = "en_US";
     std::string adId = "01234567-89ab-4def-8123-456789abcdef";
     std::optional<UnreadFile> unreadId; // with an empty adId
-    // The desktop that keeps the id in files, whose replacement then stands in adId and unreadId. Without one, an id
-    // that cannot be understood is replaced by kReplacedId.
+    // The desktop that keeps the id in files, whose replacement then stands in adId and unreadId. Without one, the id
+    // stays as it is.
     Desktop* ids = nullptr;
-    static constexpr std::string_view kReplacedId = "fedcba98-7654-4321-8fed-cba987654321";
     bool picturesWritable = true;
 
     std::vector<std::string> links;
