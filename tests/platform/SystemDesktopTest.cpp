@@ -87,6 +87,8 @@ TEST_F(SystemDesktopTest, AnIdThatCannotBeUnderstoodIsReplacedOnlyWhenAsked)
         EXPECT_NE(next, id);
         EXPECT_FALSE(desktop.unreadAdvertisingId());
         EXPECT_EQ(storage.files.size(), 2U) << "the spoilt one is set aside";
+        EXPECT_EQ(desktop.replaceAdvertisingId(), next) << "and the new one is kept, however often it is asked for";
+        EXPECT_EQ(storage.files.size(), 2U);
         EXPECT_EQ(SystemDesktop(storage, {}).advertisingId(), next);
     }
 
