@@ -21,11 +21,14 @@ public:
     virtual ~Desktop() = default;
 
     virtual std::string localeName() const = 0; // "ko_KR"
-    // The id by which the server knows the device. Empty when the device holds one that could not be read, and then
-    // unreadAdvertisingId() says which file and why: no other may stand in for it, as the server would take the device
-    // for a new one and refuse it its account.
+    // The id by which the server knows the device. Empty when the device holds one that could not be read or cannot be
+    // understood, and then unreadAdvertisingId() says which file and why: no other may stand in for it while the device
+    // holds an account, as the server would take the device for a new one and refuse it its account.
     virtual std::string advertisingId() = 0;
     virtual std::optional<UnreadFile> unreadAdvertisingId() const = 0;
+    // For a device that holds no account: an id that cannot be understood is set aside, and a new one is made and
+    // kept in its place. It answers the id, which stays empty for one that could not be read, as that one may be sound.
+    virtual std::string replaceAdvertisingId() = 0;
 
     // A message in the desktop's own box, for what the player must hear even where the game's window says too little.
     virtual void tellPlayer(std::string_view title, std::string_view text) = 0;

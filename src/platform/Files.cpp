@@ -22,6 +22,14 @@ std::error_code errorOf(int number)
     return {number, std::generic_category()};
 }
 
+class ContentCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "content"; }
+    std::string message(int) const override { return "it cannot be understood"; }
+};
+
+const ContentCategory kContent;
+
 FileResult writeAndFlush(const fs::path& file, std::string_view bytes, fs::perms permissions)
 {
     const FileDescriptor out(
@@ -48,6 +56,11 @@ FileResult flushFolderOf(const fs::path& file)
 }
 
 } // namespace
+
+std::error_code notUnderstood()
+{
+    return {1, kContent};
+}
 
 bool isPlainName(std::string_view name)
 {

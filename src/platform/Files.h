@@ -34,11 +34,15 @@ struct [[nodiscard]] FileRead {
     std::error_code error;
 };
 
-// A file that is there but could not be read, and the system's reason.
+// A file that is there but could not be read, and the system's reason; or one that was read and cannot be understood,
+// and then the reason is notUnderstood().
 struct UnreadFile {
     std::string name;
     std::error_code reason;
 };
+
+// The reason of a file whose bytes were read but hold nothing that its reader can take: "it cannot be understood".
+std::error_code notUnderstood();
 
 // Whether the name stays inside the folder it is joined to.
 bool isPlainName(std::string_view name);

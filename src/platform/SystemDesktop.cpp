@@ -81,6 +81,7 @@ SystemDesktop::SystemDesktop(Storage& storage, Settings settings) : storage_(sto
         settings_.picturesFolder = userPicturesFolder() / "MIRROWEN";
 }
 
+// The id is the file's first 36 characters: what follows them, such as a line's end, is not read.
 std::string SystemDesktop::advertisingId()
 {
     if (advertisingId_.empty() && !unreadId_) {
@@ -89,22 +90,41 @@ std::string SystemDesktop::advertisingId()
             // It may hold a sound id, which a later run reads: the file stays, and this run has none.
             reportFileError("read", kAdvertisingIdFile, stored.error);
             unreadId_ = UnreadFile{std::string(kAdvertisingIdFile), stored.error};
-            return {};
+        } else if (!stored.bytes) {
+            advertisingId_ = makeAdvertisingId();
+            keep(advertisingId_);
+        } else if (const std::string id = stored.bytes->substr(0, kAdvertisingIdLength);
+                   id.size() == kAdvertisingIdLength &&
+                   id.find_first_not_of("0123456789abcdef-") == std::string::npos) {
+            advertisingId_ = id;
+        } else {
+            // Whether another may stand in for it depends on whether the device holds an account, which the game
+            // knows: until it asks for a new one, the file stays as it is.
+            unreadId_ = UnreadFile{std::string(kAdvertisingIdFile), notUnderstood()};
         }
-        advertisingId_ = stored.bytes.value_or("").substr(0, kAdvertisingIdLength);
-    }
-    if (unreadId_)
-        return {};
-    if (advertisingId_.size() != kAdvertisingIdLength ||
-        advertisingId_.find_first_not_of("0123456789abcdef-") != std::string::npos) {
-        // A new one, which is kept unless what the file holds cannot be set aside.
-        advertisingId_ = makeAdvertisingId();
-        if (const FileResult aside = storage_.setAside(kAdvertisingIdFile); !aside)
-            reportFileError("set aside", kAdvertisingIdFile, aside.error());
-        else if (const FileResult written = storage_.write(kAdvertisingIdFile, advertisingId_); !written)
-            reportFileError("write", kAdvertisingIdFile, written.error());
     }
     return advertisingId_;
+}
+
+std::string SystemDesktop::replaceAdvertisingId()
+{
+    advertisingId();
+    if (unreadId_ && unreadId_->reason == notUnderstood()) {
+        unreadId_.reset();
+        advertisingId_ = makeAdvertisingId();
+        // The new one is kept unless what the file holds cannot be set aside.
+        if (const FileResult aside = storage_.setAside(kAdvertisingIdFile); !aside)
+            reportFileError("set aside", kAdvertisingIdFile, aside.error());
+        else
+            keep(advertisingId_);
+    }
+    return advertisingId_;
+}
+
+void SystemDesktop::keep(std::string_view id)
+{
+    if (const FileResult written = storage_.write(kAdvertisingIdFile, id); !written)
+        reportFileError("write", kAdvertisingIdFile, written.error());
 }
 
 void SystemDesktop::tellPlayer(std::string_view title, std::string_view text)

@@ -30,6 +30,7 @@ public:
     std::string localeName() const override { return settings_.locale; }
     std::string advertisingId() override;
     std::optional<UnreadFile> unreadAdvertisingId() const override { return unreadId_; }
+    std::string replaceAdvertisingId() override;
     // Shown in the poll() after the next, which waits until the player closes it.
     void tellPlayer(std::string_view title, std::string_view text) override;
     std::filesystem::path picturesFolder() const override { return settings_.picturesFolder; }
@@ -52,6 +53,7 @@ private:
     };
 
     void open(const std::string& target);
+    void keep(std::string_view id); // in the file, or else said on stderr
     void pollChooser();
 
     Storage& storage_;

@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace mirrowen {
 namespace {
 
@@ -55,27 +58,53 @@ TEST_F(SystemDesktopTest, TheAdvertisingIdIsMadeOnceForEachStorage)
 {
     const std::string id = SystemDesktop(storage, {}).advertisingId();
     EXPECT_EQ(SystemDesktop(storage, {}).advertisingId(), id);
+    EXPECT_EQ(id.size(), 36U);
+    storage.files.begin()->second = id + "\n";
+    EXPECT_EQ(SystemDesktop(storage, {}).advertisingId(), id) << "as an editor leaves it";
+    EXPECT_FALSE(SystemDesktop(storage, {}).unreadAdvertisingId());
+    EXPECT_EQ(SystemDesktop(storage, {}).replaceAdvertisingId(), id) << "a sound one stays";
+}
 
-    storage.files.begin()->second = "broken";
-    const std::string next = SystemDesktop(storage, {}).advertisingId();
-    EXPECT_NE(next, id);
-    EXPECT_EQ(next.size(), id.size());
-    EXPECT_EQ(storage.files.size(), 2U) << "the broken one is set aside";
+// Only the game knows whether the device holds an account, beside which no other id may stand in: the file stays as it
+// is until the game asks for a new one, and one that could not be read stays even then.
+TEST_F(SystemDesktopTest, AnIdThatCannotBeUnderstoodIsReplacedOnlyWhenAsked)
+{
+    const std::string id = SystemDesktop(storage, {}).advertisingId();
+    std::string upper = id;
+    std::ranges::transform(upper, upper.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    for (const std::string& spoilt : {std::string(), id.substr(1), std::string("\xff\xfe garbage"), upper}) {
+        storage.files = {{"advertising-id", spoilt}};
+        SystemDesktop desktop(storage, {});
+        EXPECT_EQ(desktop.advertisingId(), "");
+        ASSERT_TRUE(desktop.unreadAdvertisingId());
+        EXPECT_EQ(desktop.unreadAdvertisingId()->name, "advertising-id");
+        EXPECT_EQ(desktop.unreadAdvertisingId()->reason, notUnderstood());
+        EXPECT_EQ(desktop.advertisingId(), "");
+        EXPECT_EQ(storage.files, (std::map<std::string, std::string, std::less<>>{{"advertising-id", spoilt}}));
+
+        const std::string next = desktop.replaceAdvertisingId();
+        EXPECT_EQ(next.size(), id.size());
+        EXPECT_NE(next, id);
+        EXPECT_FALSE(desktop.unreadAdvertisingId());
+        EXPECT_EQ(storage.files.size(), 2U) << "the spoilt one is set aside";
+        EXPECT_EQ(desktop.replaceAdvertisingId(), next) << "and the new one is kept, however often it is asked for";
+        EXPECT_EQ(storage.files.size(), 2U);
+        EXPECT_EQ(SystemDesktop(storage, {}).advertisingId(), next);
+    }
 
     // A file that cannot be read may hold a sound id, which a later run reads: this one has none, and says why.
     const auto files = storage.files;
-    storage.unreadable.insert(storage.files.begin()->first);
+    storage.unreadable.insert("advertising-id");
     testing::internal::CaptureStderr();
     SystemDesktop unread(storage, {});
     EXPECT_EQ(unread.advertisingId(), "");
-    EXPECT_EQ(unread.advertisingId(), "");
+    EXPECT_EQ(unread.replaceAdvertisingId(), "");
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not read advertising-id"));
     ASSERT_TRUE(unread.unreadAdvertisingId());
-    EXPECT_EQ(unread.unreadAdvertisingId()->name, "advertising-id");
     EXPECT_EQ(unread.unreadAdvertisingId()->reason, std::errc::io_error);
     EXPECT_EQ(storage.files, files);
     storage.unreadable.clear();
-    EXPECT_EQ(SystemDesktop(storage, {}).advertisingId(), next);
+    EXPECT_EQ(SystemDesktop(storage, {}).advertisingId(), files.at("advertising-id"));
 }
 
 TEST_F(SystemDesktopTest, PicturesGoToTheUsersFolder)

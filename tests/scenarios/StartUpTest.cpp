@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 
@@ -40,6 +42,7 @@ constexpr std::string_view kQuestFile = "com.qor.mirwo.questdata2";
 constexpr std::string_view kCollectFile = "com.qor.mirwo.collect";
 constexpr std::string_view kDecoFile = "com.qor.mirwo.decodata";
 constexpr std::string_view kAdvertisingIdFile = "advertising-id";
+constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
 
 TEST(StartUp, AFirstStartMakesAnAccountAndASecondOffersTouchToStart)
 {
@@ -89,10 +92,16 @@ TEST(StartUp, AnUnreachableServerEndsInAMessage)
 // An unreadable file is no absent one. Without the player number the game would offer the server's save of the device,
 // whose Continue writes it over the device's own; without the device's id the server takes it for another, refuses the
 // account and has its files removed; without a save the run is played on the server's gold and feed, and the next
-// start brings the device's back over what it did.
+// start brings the device's back over what it did. An id that cannot be understood is no better than one that cannot
+// be read: another in its place is refused the account all the same.
 enum class Fault {
     ReadFails, // as on a failing disk
     TooLarge,  // grown, sparse, to far more than the memory holds: read whole, it would end the game
+    // What a slip of the hand or of a tool leaves of the device's id
+    Emptied,
+    CutShort,
+    Garbage,
+    UpperCase,
 };
 
 struct UnreadableFile {
@@ -100,18 +109,62 @@ struct UnreadableFile {
     Fault fault = Fault::ReadFails;
 };
 
+std::string_view nameOf(Fault fault)
+{
+    switch (fault) {
+    case Fault::ReadFails: return "";
+    case Fault::TooLarge: return "TooLarge";
+    case Fault::Emptied: return "Emptied";
+    case Fault::CutShort: return "CutShort";
+    case Fault::Garbage: return "Garbage";
+    case Fault::UpperCase: return "UpperCase";
+    }
+    return "";
+}
+
+void PrintTo(const UnreadableFile& file, std::ostream* out)
+{
+    *out << file.name << ' ' << nameOf(file.fault);
+}
+
+// What the fault leaves of the file's bytes, where it changes them.
+std::optional<std::string> spoilt(Fault fault, std::string bytes)
+{
+    switch (fault) {
+    case Fault::Emptied: return "";
+    case Fault::CutShort: return bytes.substr(0, bytes.size() - 1);
+    case Fault::Garbage: return "\xff\xfe not an id";
+    case Fault::UpperCase:
+        std::ranges::transform(bytes, bytes.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        return bytes;
+    case Fault::ReadFails:
+    case Fault::TooLarge: break;
+    }
+    return std::nullopt;
+}
+
+// Every file that the start could change: the saves, and the device's id with any copy of it set aside.
+std::map<std::string, std::string> filesIn(const fs::path& data)
+{
+    auto files = savesIn(data);
+    for (const auto& entry : fs::directory_iterator(data))
+        if (const auto name = entry.path().filename().string(); name.starts_with(kAdvertisingIdFile))
+            files[name] = contentOf(entry.path());
+    return files;
+}
+
 class AnUnreadableFileOfTheAccount : public testing::TestWithParam<UnreadableFile> {};
 
 TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
 {
     const std::string_view unreadable = GetParam().name;
-    const bool tooLarge = GetParam().fault == Fault::TooLarge;
+    const Fault fault = GetParam().fault;
+    const bool tooLarge = fault == Fault::TooLarge;
     const TempFolder data;
     inAnotherRun([&] {
         Driver game({.start = Start::Developed, .data = data.path()});
         game.findWayOut();
     });
-    constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
     // A short play leaves these out, and a longer one writes them.
     const std::map<std::string_view, std::string_view> standIns = {
         {kAnimalFile, R"({"animal_data":[]})"}, {kNewItemFile, R"({"item_data":[]})"}, {kQuestFile, R"({"qd":{}})"}};
@@ -125,22 +178,31 @@ TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
     user["gold"] = user["gold"].get<std::int64_t>() + 3;
     user["feed"] = user["feed"].get<std::int64_t>() - 6480;
     ASSERT_TRUE(replaceFile(userFile, user.dump(), kPrivate));
-    const auto filesIn = [&] {
-        auto files = savesIn(data.path());
-        files[std::string(kAdvertisingIdFile)] = contentOf(data / kAdvertisingIdFile);
-        return files;
-    };
-    const std::uintmax_t size = fs::file_size(data / unreadable);
+    const std::string sound = readFile(data / unreadable).value();
     if (tooLarge)
         fs::resize_file(data / unreadable, std::uintmax_t{100} << 30);
-    const auto files = filesIn();
+    if (const auto bytes = spoilt(fault, sound)) {
+        ASSERT_TRUE(replaceFile(data / unreadable, *bytes, kPrivate));
+    }
+    const auto files = filesIn(data.path());
     ASSERT_TRUE(files.contains(std::string(unreadable)));
 
-    const std::string_view reason = tooLarge ? "File too large" : "Input/output error";
+    const bool misread = fault == Fault::ReadFails || tooLarge;
+    const auto saidOnStderr = [&]() -> testing::Matcher<const std::string&> {
+        if (!misread) {
+            return AllOf(HasSubstr(fmt::format(
+                             "mirrowen: the game cannot start without {}, which cannot be understood;", unreadable)),
+                         Not(HasSubstr("aside")));
+        }
+        return AllOf(
+            HasSubstr(fmt::format("mirrowen: could not read {}: {}\n", unreadable,
+                                  tooLarge ? "File too large" : "Input/output error")),
+            HasSubstr(fmt::format("mirrowen: the game cannot start without {}, which cannot be read;", unreadable)));
+    };
     inAnotherRun(
         [&] {
             std::set<std::string, std::less<>> failing;
-            if (!tooLarge)
+            if (fault == Fault::ReadFails)
                 failing.emplace(unreadable);
             Driver game({.data = data.path(), .unreadable = failing});
             // The box holds the game still until it is closed, so it waits until the logo no longer hides the game's
@@ -157,18 +219,22 @@ TEST_P(AnUnreadableFileOfTheAccount, StopsTheStartAndEveryFileStays)
             else
                 EXPECT_THAT(game.requestFlags(), ElementsAre("verchk")) << "nothing is asked about the device";
             EXPECT_FALSE(game.find("continueButton") || game.find("newGameButton") || game.find("touchPrompt"));
-            EXPECT_EQ(filesIn(), files);
+            EXPECT_EQ(filesIn(data.path()), files);
             ASSERT_EQ(game.desktop.told.size(), 1U);
-            EXPECT_THAT(game.desktop.told[0].text,
-                        AllOf(HasSubstr((data / unreadable).string()),
-                              HasSubstr(tooLarge ? "far larger than a save can be" : "input/output error"),
-                              HasSubstr("starting again")));
+            EXPECT_THAT(game.desktop.told[0].text, AllOf(HasSubstr((data / unreadable).string()),
+                                                         HasSubstr(tooLarge  ? "far larger than a save can be"
+                                                                   : misread ? "input/output error"
+                                                                             : "cannot be understood"),
+                                                         HasSubstr("starting again")));
         },
-        AllOf(HasSubstr(fmt::format("mirrowen: could not read {}: {}\n", unreadable, reason)),
-              HasSubstr(fmt::format("mirrowen: the game cannot start without {}", unreadable))));
-    EXPECT_EQ(filesIn(), files);
+        saidOnStderr());
+    EXPECT_EQ(filesIn(data.path()), files);
+    // As the player puts it right
     if (tooLarge)
-        fs::resize_file(data / unreadable, size); // as the player puts it right
+        fs::resize_file(data / unreadable, sound.size());
+    if (!misread) {
+        ASSERT_TRUE(replaceFile(data / unreadable, sound, kPrivate));
+    }
 
     Driver game({.data = data.path()});
     game.enterTown();
@@ -183,12 +249,34 @@ INSTANTIATE_TEST_SUITE_P(StartUp, AnUnreadableFileOfTheAccount,
                                          UnreadableFile{kNewItemFile}, UnreadableFile{kQuestFile},
                                          UnreadableFile{kCollectFile}, UnreadableFile{kDecoFile},
                                          UnreadableFile{kUserFile, Fault::TooLarge},
-                                         UnreadableFile{kAdvertisingIdFile, Fault::TooLarge}),
+                                         UnreadableFile{kAdvertisingIdFile, Fault::TooLarge},
+                                         UnreadableFile{kAdvertisingIdFile, Fault::Emptied},
+                                         UnreadableFile{kAdvertisingIdFile, Fault::CutShort},
+                                         UnreadableFile{kAdvertisingIdFile, Fault::Garbage},
+                                         UnreadableFile{kAdvertisingIdFile, Fault::UpperCase}),
                          [](const testing::TestParamInfo<UnreadableFile>& file) {
                              std::string name(file.param.name.substr(file.param.name.rfind('.') + 1));
                              std::erase(name, '-');
-                             return file.param.fault == Fault::TooLarge ? name + "TooLarge" : name;
+                             return name + std::string(nameOf(file.param.fault));
                          });
+
+// A device that holds no account has none to lose: an id of its that cannot be understood is set aside, and a new one
+// asks the server for the device's account.
+TEST(StartUp, ADeviceWithoutAnAccountReplacesAnIdThatCannotBeUnderstood)
+{
+    const TempFolder data;
+    const std::string garbage = spoilt(Fault::Garbage, "").value();
+    ASSERT_TRUE(replaceFile(data / kAdvertisingIdFile, garbage, kPrivate));
+    Driver game({.data = data.path()});
+    game.awaitControl("newGameButton");
+    EXPECT_THAT(game.requestFlags(), ElementsAre("verchk", "chk_user_db"));
+    EXPECT_THAT(game.desktop.told, IsEmpty());
+    EXPECT_EQ(game.desktop.adId.size(), 36U);
+    EXPECT_EQ(filesIn(data.path()), (std::map<std::string, std::string>{
+                                        {std::string(kAdvertisingIdFile), game.desktop.adId},
+                                        {std::string(kAdvertisingIdFile) + ".broken1", garbage},
+                                    }));
+}
 
 // What only the device keeps of the account, as the game holds it now: gold and feed, and what the animals, the new
 // items, the quests and the decorations have saved.
@@ -207,10 +295,11 @@ std::string keptOnTheDevice(const Driver& game)
     return kept;
 }
 
-// The start reads the account's files before it asks the server for the game info, and loads that from what it read.
-// A disk that fails after that read changes nothing: the run is played on the device's own values, and its saves are
-// written. A read of the game info's own would put the server's values in place of the file, and refuse every save of
-// the run. The collection book is read later, in the town, and is left unloaded when that read fails.
+// The start reads the account's files before it asks the server for the game info, and takes the player number and
+// loads the game info from what it read. A disk that fails after that read changes nothing: the run is played on the
+// device's own values, and its saves are written. A read of the game info's own would put the server's values in
+// place of the file, and refuse every save of the run; another read of the player number would stop a start that the
+// look let go on. The collection book is read later, in the town, and is left unloaded when that read fails.
 class AFileThatFailsAfterTheStartHasReadIt : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(AFileThatFailsAfterTheStartHasReadIt, IsPlayedOnAsTheStartReadIt)
@@ -244,7 +333,11 @@ TEST_P(AFileThatFailsAfterTheStartHasReadIt, IsPlayedOnAsTheStartReadIt)
     inAnotherRun(
         [&] {
             Driver game({.data = data.path()});
-            game.disk.failingFrom.emplace(failing, 3); // the version check and the game info's request have read it
+            // The answer to the version check looks at the file next, and every read after that look fails until the
+            // title is up. The touch has it looked at once more, and every read after that fails again.
+            game.disk.failingFrom.emplace(failing, game.disk.reads(failing) + 2);
+            game.await("the title", [&] { return game.find("touchPrompt") != nullptr; });
+            game.disk.failingFrom[std::string(failing)] = game.disk.reads(failing) + 2;
             game.enterTown();
             EXPECT_EQ(keptOnTheDevice(game), readFile(notes / "kept").value());
             EXPECT_THAT(game.desktop.told, IsEmpty());
@@ -260,7 +353,7 @@ TEST_P(AFileThatFailsAfterTheStartHasReadIt, IsPlayedOnAsTheStartReadIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, AFileThatFailsAfterTheStartHasReadIt,
-                         testing::Values(kUserFile, kAnimalFile, kNewItemFile, kQuestFile, kDecoFile),
+                         testing::Values(kCustnoFile, kUserFile, kAnimalFile, kNewItemFile, kQuestFile, kDecoFile),
                          [](const testing::TestParamInfo<std::string_view>& file) {
                              return std::string(file.param.substr(file.param.rfind('.') + 1));
                          });

@@ -2,7 +2,6 @@
 
 #include "game/net/Hosts.h"
 #include "platform/Files.h"
-#include "platform/SystemDesktop.h"
 
 #include <system_error>
 
@@ -31,9 +30,9 @@ DriverRig::DriverRig(const DriverOptions& options)
 {
     desktop.locale = options.lang;
     disk.unreadable = options.unreadable;
-    SystemDesktop ids(disk, {}); // each data folder is a device of its own
     desktop.adId = ids.advertisingId();
     desktop.unreadId = ids.unreadAdvertisingId();
+    desktop.ids = &ids;
 
     if (options.server.empty()) {
         const auto accounts = storage.folder() / "server";

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "platform/FileStorage.h"
+#include "platform/SystemDesktop.h"
 #include "platform/Window.h"
 #include "server/LocalServer.h"
 #include "support/DevelopedAccount.h"
@@ -50,6 +51,7 @@ public:
     ScriptedRandom random;
     WatchedHttp http;
     FakeAudio audio;
+    SystemDesktop ids{disk, {}}; // each data folder is a device of its own, whose id it keeps
     FakeDesktop desktop;
     Device device;
     Window window;

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <map>
@@ -132,11 +133,16 @@ void SaveMgr::setTempUser(std::string_view custno, std::string_view nick)
 
 std::optional<std::string> SaveMgr::loadCustnoLocal()
 {
-    if (const auto scrambled = kCustnoFile.readMain())
+    if (const auto scrambled = mainIn(held_.get(), kCustnoFile))
         return custno_ = EncDec::decrypt0(LocalFile::textOf(*scrambled));
     if (!kCustnoFile.exists())
         forgetPlayer();
     return std::nullopt;
+}
+
+bool SaveMgr::holdsAccountFile() const
+{
+    return std::ranges::any_of(kAccountFiles, [](const LocalFile& file) { return file.exists(); });
 }
 
 std::optional<UnreadFile> SaveMgr::findUnreadAccountFile()
@@ -156,13 +162,6 @@ std::optional<UnreadFile> SaveMgr::findUnreadAccountFile()
 void SaveMgr::forgetAccountFiles()
 {
     held_.reset();
-}
-
-std::optional<UnreadFile> SaveMgr::unreadCustno() const
-{
-    if (const std::error_code error = kCustnoFile.readError())
-        return UnreadFile{std::string(kCustnoFile.name()), error};
-    return std::nullopt;
 }
 
 void SaveMgr::saveCustnoLocal() const

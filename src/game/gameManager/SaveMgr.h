@@ -50,16 +50,17 @@ public:
     void setTempUser(std::string_view custno, std::string_view nick);
     bool getResetFlag() const { return resetFlag_; }
     void setResetFlag(bool flag) { resetFlag_ = flag; }
+    // As the last look read it, while what that look read is held (see below); else as a read finds it now.
     std::optional<std::string> loadCustnoLocal();
     void saveCustnoLocal() const;
+    // Whether any of the account's files is there, read or not. A device that holds none has no account to lose.
+    bool holdsAccountFile() const;
     // The first of the account's files that is there but cannot be read, the player number's first. They are read
     // here, before anything of the account is known, so that one that cannot be understood is set aside at once. When
     // all could be read, what they hold is kept: the loads below answer from it, and the saves keep it as the files
     // now are, until the game info has been loaded and forgetAccountFiles() is called.
     std::optional<UnreadFile> findUnreadAccountFile();
     void forgetAccountFiles();
-    // The player number's file, if its last read failed. Nothing is read again.
-    std::optional<UnreadFile> unreadCustno() const;
 
     // The local wipe: removes the account's files, and has the managers forget what they cached of it.
     void resetAllLocal();

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/display/Image.h"
 #include "engine/display/ScreenFit.h"
+#include "game/gameManager/SaveMgr.h"
 #include "game/main/Assets.h"
 #include "game/main/Game.h"
 #include "game/manager/AdMgr.h"
@@ -26,6 +27,18 @@ constexpr double kLogoTime = 0.4;
 constexpr double kLogoFadeTime = 0.3;
 constexpr double kPollTime = 0.1;
 
+// An id that cannot be understood is replaced only on a device that holds no account: beside one, the server would take
+// the new id for another device and refuse it the account, and that refusal removes the account's files.
+std::string advertisingIdOfDevice()
+{
+    Desktop& desktop = device().desktop;
+    std::string id = desktop.advertisingId();
+    if (const auto unread = desktop.unreadAdvertisingId();
+        unread && unread->reason == notUnderstood() && !SaveMgr::getInstance().holdsAccountFile())
+        id = desktop.replaceAdvertisingId();
+    return id;
+}
+
 } // namespace
 
 Main::Main()
@@ -33,7 +46,7 @@ Main::Main()
     GAME_VERSION_STR = getAppVersionStr();
     GAME_VERSION = getVersionNum(GAME_VERSION_STR);
     LANG = langForLocale(device().desktop.localeName());
-    setAdid(debug ? "test_adid" : device().desktop.advertisingId());
+    setAdid(debug ? "test_adid" : advertisingIdOfDevice());
     views().contactMgr = ContactMgr::getInstance();
     views().adMgr = AdMgr::getInstance();
     AdMgr::getInstance().setMain(*this);

@@ -25,9 +25,9 @@ class ConnectMgr : public Singleton<ConnectMgr> {
 public:
     // Start-up and account
     void chkVersion();
-    // The start goes no further: a file of the device or of its account is there but cannot be read. The player is told
-    // in the game and on stderr, and the signal below has it said in the desktop's own box too; nothing is sent, and
-    // every file stays for the next start.
+    // The start goes no further: a file of the device or of its account is there but cannot be read, or the device's
+    // id cannot be understood beside an account. The player is told in the game and on stderr, and the signal below
+    // has it said in the desktop's own box too; nothing is sent, and every file stays for the next start.
     void stopForUnreadFile(const UnreadFile& file);
     Signal<const UnreadFile&> stoppedForUnread;
     void chkUserDataDB();

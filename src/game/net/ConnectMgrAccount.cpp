@@ -198,13 +198,9 @@ void ConnectMgr::applyVersion(const Reply& reply)
     // A number that could not be read is not a device without an account: going on as one would offer the server's
     // save of the device, whose Continue writes it over the device's own. A save that could not be read would have the
     // run played on the server's gold and feed, and the next start bring the device's back over what it did. Before
-    // the number is taken, so that the title screen offers nothing.
-    if (stoppedForUnreadFile() || saves.loadCustnoLocal())
-        return;
-    // Its read here may fail where the one before worked: a number that is there is not taken for none.
-    if (const auto unread = saves.unreadCustno())
-        stopForUnreadFile(*unread);
-    else
+    // the number is taken, so that the title screen offers nothing; the number is then taken from what the look read,
+    // as another read could fail where it worked.
+    if (!stoppedForUnreadFile() && !saves.loadCustnoLocal())
         chkUserDataDB();
 }
 
@@ -218,9 +214,8 @@ bool ConnectMgr::stoppedForUnreadFile()
 
 void ConnectMgr::stopForUnreadFile(const UnreadFile& file)
 {
-    fmt::print(stderr,
-               "mirrowen: the game cannot start without {}, which cannot be read; every file is kept as it is\n",
-               file.name);
+    fmt::print(stderr, "mirrowen: the game cannot start without {}, which cannot be {}; every file is kept as it is\n",
+               file.name, file.reason == notUnderstood() ? "understood" : "read");
     hideCover(); // which the title screen raises for the game info
     kCannotStart();
     stoppedForUnread.emit(file);

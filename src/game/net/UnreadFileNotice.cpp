@@ -12,6 +12,14 @@ constexpr TrText kText{"파일 {0}을(를) 읽을 수 없어 미로웬을 시작
                        "Mirrowen cannot start, as its file {0} cannot be read: {1}.\nEvery file is kept as it is. {2}",
                        "ファイル {0} を読み込めないため、ミロウェンを起動できません: {1}。\n"
                        "すべてのファイルはそのまま残っています。{2}"};
+// A device id that was read but cannot be understood. Its reason says what the file should hold, for a hand that
+// changed it, and its advice that no other id will do, as the server knows the account by it.
+constexpr TrText kNotUnderstoodText{"파일 {0}의 내용을 해석할 수 없어 미로웬을 시작할 수 없습니다: {1}.\n"
+                                    "모든 파일은 그대로 남아 있습니다. {2}",
+                                    "Mirrowen cannot start, as its file {0} cannot be understood: {1}.\n"
+                                    "Every file is kept as it is. {2}",
+                                    "ファイル {0} の内容を解釈できないため、ミロウェンを起動できません: {1}。\n"
+                                    "すべてのファイルはそのまま残っています。{2}"};
 constexpr TrText kInputOutput{"디스크 입출력 오류", "the disk reports an input/output error",
                               "ディスクの入出力エラーです"};
 constexpr TrText kPermission{"읽기 권한이 없습니다", "permission to read it is refused", "読み込む権限がありません"};
@@ -21,6 +29,10 @@ constexpr TrText kFolder{"그 자리에 파일 대신 폴더가 있습니다", "
 constexpr TrText kNotAFile{"일반 파일이 아닙니다", "it is not a plain file", "通常のファイルではありません"};
 constexpr TrText kTooLarge{"저장 파일이라기에는 너무 큽니다", "it is far larger than a save can be",
                            "セーブファイルにしては大きすぎます"};
+constexpr TrText kNotAnId{
+    "이 파일에는 숫자, 소문자 a~f, 하이픈(-)으로 된 36자의 기기 ID가 들어 있어야 합니다",
+    "it should hold this device's id, 36 characters of digits, the small letters a to f and dashes",
+    "このファイルには、数字、小文字の a〜f、ハイフン(-)からなる 36 文字のデバイス ID が入っているはずです"};
 
 // The server's store is opened to be written as well, in a folder of its own.
 constexpr TrText kStoreText{
@@ -71,6 +83,13 @@ constexpr TrText kAdviseSoundCopy{"손상되지 않은 사본이 있다면 그�
 constexpr TrText kAdviseVersion{"이 파일을 쓴 버전의 미로웬으로 시작해 주세요.",
                                 "Start the version of Mirrowen that wrote it instead.",
                                 "このファイルを書いたバージョンのミロウェンで起動してください。"};
+constexpr TrText kAdviseIdBack{
+    "서버는 이 ID로 계정을 알아보므로, 백업 등에서 파일에 ID를 되돌리면 다시 시작할 수 있습니다. "
+    "그때까지는 다시 시작해도 달라지지 않습니다.",
+    "The server knows your account by that id, so the game starts again once the file holds it, from a backup say; "
+    "until then, starting again will not help.",
+    "サーバーはこの ID でアカウントを見分けるため、バックアップなどからファイルに ID を戻せば、また起動できます。"
+    "それまでは、起動し直しても変わりません。"};
 constexpr TrText kAdviseAnything{"디스크나 파일 문제를 바로잡기 전에는 다시 시작해도 달라지지 않을 수 있습니다.",
                                  "Until the disk or the file is put right, starting again may not help.",
                                  "ディスクやファイルの問題を直すまでは、起動し直しても変わらないことがあります。"};
@@ -99,6 +118,8 @@ Said saidOf(const std::error_code& reason)
         return {&kNotAFile, kAdviseMoveFile};
     if (reason == std::errc::file_too_large)
         return {&kTooLarge, kAdviseTooLarge};
+    if (reason == notUnderstood()) // which only the device's id answers
+        return {&kNotAnId, kAdviseIdBack};
     return {nullptr, kAdviseAnything};
 }
 
@@ -128,8 +149,9 @@ UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place
     const Lang lang = MainConfig::LANG;
     const Said said = saidOf(file.reason);
     const std::string reason = said.reason ? std::string(inLang(*said.reason, lang)) : file.reason.message();
+    const TrText& text = file.reason == notUnderstood() ? kNotUnderstoodText : kText;
     return {std::string(inLang(kTitle, lang)),
-            fmt::format(fmt::runtime(inLang(kText, lang)), place, reason, inLang(said.advice, lang))};
+            fmt::format(fmt::runtime(inLang(text, lang)), place, reason, inLang(said.advice, lang))};
 }
 
 UnreadFileNotice unopenedStoreNotice(std::string_view localeName, std::string_view place, const std::error_code& reason,

@@ -16,7 +16,7 @@ struct UnreadFileNotice {
 };
 
 // In the game's language, with the file named by its place on the disk. The reason is the system's, put in that
-// language where it is one that a player meets.
+// language where it is one that a player meets; a device id that cannot be understood is said as such.
 UnreadFileNotice unreadFileNotice(const UnreadFile& file, std::string_view place);
 
 // What is wrong with a store's file itself, where the system gave no reason.

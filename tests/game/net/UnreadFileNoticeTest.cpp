@@ -2,6 +2,7 @@
 
 #include "game/main/MainConfig.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace mirrowen {
@@ -11,39 +12,52 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 // The reasons that a player meets are put in the game's language; any other is the system's own. Each is followed by
-// what the player can do about it.
+// what the player can do about it. The device's id, read but not understood, is said as such, with what the file
+// should hold.
 TEST(UnreadFileNotice, NamesTheFileAndTheReasonInTheGamesLanguage)
 {
-    constexpr std::string_view kPlace = "/home/player/.local/share/mirrowen/com.qor.mirwo.userdata";
+    constexpr std::string_view kFolder = "/home/player/.local/share/mirrowen/";
+    const std::error_code notAnId = notUnderstood();
     const struct {
         Lang lang;
-        std::errc reason;
+        std::error_code reason;
         const char* title;
+        const char* cannot;
         const char* said;
         const char* advice;
+        std::string_view name = "com.qor.mirwo.userdata";
     } cases[] = {
-        {Lang::Ko, std::errc::io_error, "미로웬", "디스크 입출력 오류",
+        {Lang::Ko, std::make_error_code(std::errc::io_error), "미로웬", "읽을 수 없어", "디스크 입출력 오류",
          "디스크 문제를 바로잡기 전에는 다시 시작해도 달라지지 않을 수 있습니다."},
-        {Lang::Ko, std::errc::permission_denied, "미로웬", "읽기 권한이 없습니다",
+        {Lang::Ko, std::make_error_code(std::errc::permission_denied), "미로웬", "읽을 수 없어", "읽기 권한이 없습니다",
          "파일의 권한을 바로잡은 뒤 다시 시작해 주세요."},
-        {Lang::Ja, std::errc::operation_not_permitted, "ミロウェン", "読み込む権限がありません",
-         "ファイルの権限を直してから、起動し直してください。"},
-        {Lang::En, std::errc::io_error, "Mirrowen", "input/output error",
+        {Lang::Ja, std::make_error_code(std::errc::operation_not_permitted), "ミロウェン", "読み込めない",
+         "読み込む権限がありません", "ファイルの権限を直してから、起動し直してください。"},
+        {Lang::En, std::make_error_code(std::errc::io_error), "Mirrowen", "cannot be read", "input/output error",
          "Until the disk is put right, starting again may not help."},
-        {Lang::Ja, std::errc::is_a_directory, "ミロウェン", "ファイルの代わりにフォルダがあります",
-         "そのフォルダを別の場所に移してから、起動し直してください。"},
-        {Lang::En, std::errc::invalid_argument, "Mirrowen", "it is not a plain file",
-         "Move that file elsewhere, then start again."},
-        {Lang::En, std::errc::file_too_large, "Mirrowen", "far larger than a save can be",
+        {Lang::Ja, std::make_error_code(std::errc::is_a_directory), "ミロウェン", "読み込めない",
+         "ファイルの代わりにフォルダがあります", "そのフォルダを別の場所に移してから、起動し直してください。"},
+        {Lang::En, std::make_error_code(std::errc::invalid_argument), "Mirrowen", "cannot be read",
+         "it is not a plain file", "Move that file elsewhere, then start again."},
+        {Lang::En, std::make_error_code(std::errc::file_too_large), "Mirrowen", "cannot be read",
+         "far larger than a save can be",
          "Until the file is put right or moved elsewhere, starting again may not help."},
-        {Lang::En, std::errc::device_or_resource_busy, "Mirrowen", "Device or resource busy",
-         "Until the disk or the file is put right, starting again may not help."},
+        {Lang::En, std::make_error_code(std::errc::device_or_resource_busy), "Mirrowen", "cannot be read",
+         "Device or resource busy", "Until the disk or the file is put right, starting again may not help."},
+        {Lang::Ko, notAnId, "미로웬", "내용을 해석할 수 없어", "36자의 기기 ID가 들어 있어야 합니다.",
+         "그때까지는 다시 시작해도 달라지지 않습니다.", "advertising-id"},
+        {Lang::En, notAnId, "Mirrowen", "cannot be understood", "36 characters of digits, the small letters a to f",
+         "until then, starting again will not help.", "advertising-id"},
+        {Lang::Ja, notAnId, "ミロウェン", "内容を解釈できない", "36 文字のデバイス ID が入っているはずです。",
+         "それまでは、起動し直しても変わりません。", "advertising-id"},
     };
-    for (const auto& [lang, reason, title, said, advice] : cases) {
+    for (const auto& [lang, reason, title, cannot, said, advice, name] : cases) {
         MainConfig::LANG = lang;
-        const auto notice = unreadFileNotice({"com.qor.mirwo.userdata", std::make_error_code(reason)}, kPlace);
+        const std::string place = fmt::format("{}{}", kFolder, name);
+        const auto notice = unreadFileNotice({std::string(name), reason}, place);
         EXPECT_EQ(notice.title, title);
-        EXPECT_THAT(notice.text, HasSubstr(kPlace)) << notice.text;
+        EXPECT_THAT(notice.text, HasSubstr(place)) << notice.text;
+        EXPECT_THAT(notice.text, HasSubstr(cannot)) << notice.text;
         EXPECT_THAT(notice.text, HasSubstr(said)) << notice.text;
         EXPECT_THAT(notice.text, EndsWith(advice)) << notice.text;
     }

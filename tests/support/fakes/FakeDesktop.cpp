@@ -2,6 +2,15 @@
 
 namespace mirrowen::test {
 
+std::string FakeDesktop::replaceAdvertisingId()
+{
+    if (ids) {
+        adId = ids->replaceAdvertisingId();
+        unreadId = ids->unreadAdvertisingId();
+    }
+    return adId;
+}
+
 std::optional<std::filesystem::path> FakeDesktop::savePicture(std::string_view fileName, std::string_view bytes)
 {
     if (!picturesWritable)

@@ -18,6 +18,7 @@ public:
     std::string localeName() const override { return locale; }
     std::string advertisingId() override { return adId; }
     std::optional<UnreadFile> unreadAdvertisingId() const override { return unreadId; }
+    std::string replaceAdvertisingId() override;
     void tellPlayer(std::string_view title, std::string_view text) override
     {
         told.push_back({std::string(title), std::string(text)});
@@ -36,6 +37,9 @@ public:
     std::string locale = "en_US";
     std::string adId = "01234567-89ab-4def-8123-456789abcdef";
     std::optional<UnreadFile> unreadId; // with an empty adId
+    // The desktop that keeps the id in files, whose replacement then stands in adId and unreadId. Without one, the id
+    // stays as it is.
+    Desktop* ids = nullptr;
     bool picturesWritable = true;
 
     std::vector<std::string> links;
