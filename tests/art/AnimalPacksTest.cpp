@@ -168,6 +168,39 @@ TEST_F(AnimalPacksTest, EveryTierLooksDifferent)
     });
 }
 
+// A leaf of the collection book with a still standing on it, as the game lays them: the leaf's middle on the origin,
+// and the picture's feet on its standing line, at the picture's zoom (ItemBoxB::TYPE_COLLECT, AnimalImg::initColl).
+class StillOnTheLeaf {
+public:
+    static constexpr double kStandingLine = 40;
+    static constexpr double kZoom = 1.12;
+
+    explicit StillOnTheLeaf(const Atlas& shop)
+    {
+        leaf_.place<Image>({0, 0, Anchor::Centre}, shop.frame("collBoxjBg0000"));
+        picture_ = &leaf_.add<Image>();
+    }
+
+    // The leaf with the still on it, over an area given in the still's own units from its feet.
+    Bitmap capture(Engine& engine, const Frame& still, const Rect& aroundTheFeet, double pixelsPerStillUnit)
+    {
+        constexpr double kPictureStandingLine = 15;
+        picture_->setFrame(still);
+        picture_->refit();
+        picture_->setPivot(still.size.width / 2, still.size.height - kPictureStandingLine);
+        picture_->setScale(kZoom);
+        picture_->setPosition(0, kStandingLine);
+        return engine.capture(leaf_,
+                              {aroundTheFeet.x * kZoom, kStandingLine + aroundTheFeet.y * kZoom,
+                               aroundTheFeet.width * kZoom, aroundTheFeet.height * kZoom},
+                              pixelsPerStillUnit / kZoom);
+    }
+
+private:
+    Node leaf_;
+    Image* picture_; // over the leaf's own picture
+};
+
 TEST_F(AnimalPacksTest, EveryTierOfTheStillsLooksDifferent)
 {
     // The cards show the stills, and the collection book a kind's tiers side by side, at about 1.5 pixels to a
@@ -177,23 +210,34 @@ TEST_F(AnimalPacksTest, EveryTierOfTheStillsLooksDifferent)
     constexpr double kSeenInTheBook = 24.0 / 255;
     constexpr int kPartsReach = 2;
     constexpr int kLeastAdded = 160;
+    // The same must hold on the book's own leaf, a pale sky over grass, where a part is told from its ground by its
+    // colour alone. There a small part beside the body, or an aura, fills fewer patches that wide, though it shows;
+    // so on the leaf the patches are 3 pixels across. A part as pale as the sky comes to little more than its
+    // outline, which is less.
+    constexpr int kPartsReachOnTheLeaf = 1;
     constexpr double kStandingLine = 15;
     constexpr Rect kAroundTheFeet{-80, -125, 160, 140}; // every box that a still is shown in, and the ground beneath
     const Atlas shop(kAssets / "AtlasTexturePopupShopXml.xml");
+    StillOnTheLeaf book(shop);
     forEachKind([&](const AnimalKind& kind, const SkeletonFactory&) {
-        std::vector<Bitmap> inBook;
+        std::vector<Bitmap> alone, onTheLeaf;
         for (const Frame& still : shop.frames(kind.code)) {
             const Image picture(still);
             const Point feet{still.size.width / 2, still.size.height - kStandingLine};
-            inBook.push_back(engine.capture(
+            alone.push_back(engine.capture(
                 picture,
                 {feet.x + kAroundTheFeet.x, feet.y + kAroundTheFeet.y, kAroundTheFeet.width, kAroundTheFeet.height},
                 kBookPixelsPerUnit));
+            onTheLeaf.push_back(book.capture(engine, still, kAroundTheFeet, kBookPixelsPerUnit));
         }
-        for (std::size_t tier = 1; tier < inBook.size(); ++tier) {
-            const int added = solidChange(inBook[tier - 1], inBook[tier], kSeenInTheBook, kPartsReach);
-            EXPECT_GE(added, kLeastAdded) << fmt::format(
-                "the still {}{:04} adds too little over tier {} to be seen in the book", kind.code, tier, tier - 1);
+        for (std::size_t tier = 1; tier < alone.size(); ++tier) {
+            const std::string still = fmt::format("{}{:04}", kind.code, tier);
+            EXPECT_GE(solidChange(alone[tier - 1], alone[tier], kSeenInTheBook, kPartsReach), kLeastAdded)
+                << fmt::format("the still {} adds too little over tier {} to be seen in the book", still, tier - 1);
+            EXPECT_GE(solidChange(onTheLeaf[tier - 1], onTheLeaf[tier], kSeenInTheBook, kPartsReachOnTheLeaf),
+                      kLeastAdded)
+                << fmt::format("the still {} adds too little over tier {} to be seen on the book's leaf", still,
+                               tier - 1);
         }
     });
 }
