@@ -381,8 +381,8 @@ struct Overshoot {
 };
 
 // The feet stand on the box's ground, and may reach this far beneath the standing line, in the still's own units: the
-// bake sinks them by up to 8 to fit the hat, and the soles, a baby's round feet or its cushion come to a little more.
-// The shadow is too faint to count.
+// bake sinks them by up to 8 to fit the hat, and the soles, a baby's round feet or its cushion come to a little more:
+// a grown animal's feet reach 10.2 at most, the slime's baby on its cushion 13.2. The shadow is too faint to count.
 constexpr double kFeetDepth = 13.5;
 
 // The box that a still's ink beneath its standing line must stay in: the same, unless its bottom rim lies higher than
