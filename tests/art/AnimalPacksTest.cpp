@@ -355,9 +355,13 @@ constexpr std::array kRimExceptions{
     RimException{"ABS01", "book", "the penguin's round head rises to the top where the hat is laid on its crown", 2},
     RimException{"ABS01", "slot", "as in the book", 2},
     RimException{"ACL01", "card", "the cat's whiskers and cheek tufts are its head's own outline", 4},
-    RimException{"ASH02", "card", "the bed of rice is wider than the card, and the cape sticks out beside it", 12.5},
-    RimException{"ASH02", "book", "the short cape, which shows only beside the bed of rice", 5.5},
-    RimException{"ASH02", "slot", "as in the book", 5.5},
+    RimException{"ASH02", "card",
+                 "the bed of rice is wider than the card, and the cape sticks out beside it, down to the long one's "
+                 "corner beneath the feet",
+                 14},
+    RimException{"ASH02", "book", "the cape, which shows only beside the bed of rice, down to the long one's corner",
+                 6.5},
+    RimException{"ASH02", "slot", "as in the book", 6.5},
     RimException{"ASS01", "card", "the slime's round body, and beside it the great wings, which folded in would hide",
                  3},
 };
@@ -376,20 +380,37 @@ struct Overshoot {
     Point at;          // from the feet, in the still's own units
 };
 
-// How far a still's ink reaches past the margin inside the box's rim, above its feet: beneath them lies the ground.
+// The feet stand on the box's ground, and may reach this far beneath the standing line, in the still's own units: the
+// bake sinks them by up to 8 to fit the hat, and the soles, a baby's round feet or its cushion come to a little more:
+// a grown animal's feet reach 10.2 at most, the slime's baby on its cushion 13.2. The shadow is too faint to count.
+constexpr double kFeetDepth = 13.5;
+
+// The box that a still's ink beneath its standing line must stay in: the same, unless its bottom rim lies higher than
+// the feet reach, as the card's does, which the feet then stand over. Only the bottom comes down: the sides still hold.
+Rect groundBeneath(const StillBox& box)
+{
+    Rect inside = box.inside;
+    const double deepest = box.standingLine + kFeetDepth * box.zoom + kRimMargin;
+    inside.height = std::max(inside.height, deepest - inside.y);
+    return inside;
+}
+
+// How far a still's ink reaches past the margin inside the box's rim: above the feet, and beneath them what lies
+// lower than the feet can, such as an aura's ring.
 Overshoot overshoot(const Bitmap& still, double pixelsPerUnit, const StillBox& box)
 {
     constexpr double kStandingLine = 15;
     constexpr int kInk = 128; // a glow's fading rim counts for nothing
     const Point feet{still.width() / pixelsPerUnit / 2, still.height() / pixelsPerUnit - kStandingLine};
+    const Rect ground = groundBeneath(box);
     Overshoot worst;
     for (int y = 0; y < still.height(); ++y) {
         for (int x = 0; x < still.width(); ++x) {
             const Point at = Point{(x + .5) / pixelsPerUnit, (y + .5) / pixelsPerUnit} - feet;
-            if (still.at(x, y).a < kInk || at.y > 0)
+            if (still.at(x, y).a < kInk)
                 continue;
             const Point inBox{at.x * box.zoom, box.standingLine + at.y * box.zoom};
-            const double beyond = (outside(inBox, box.inside, box.corner) + kRimMargin) / box.zoom;
+            const double beyond = (outside(inBox, at.y > 0 ? ground : box.inside, box.corner) + kRimMargin) / box.zoom;
             if (beyond > worst.beyond)
                 worst = {beyond, at};
         }
