@@ -3,6 +3,7 @@
 #include <SDL_messagebox.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -18,18 +19,39 @@ struct Glyph {
     std::size_t bytes;
     int columns;
     bool breaksBetween;
+    bool breaksBefore; // of those that break between: not a mark that a Japanese line never begins with
 };
+
+// Japanese never begins a line with a comma, a full stop, a closing bracket or mark, the long vowel mark or a small
+// kana: the line breaks before the character ahead of it.
+constexpr std::array<char32_t, 33> kNeverFirst{U'、', U'。', U'，', U'．', U'」', U'』', U'）', U'！', U'？',
+                                               U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ',
+                                               U'ょ', U'ゎ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ',
+                                               U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ', U'〉'};
+
+// The code point of a character of three bytes, which all the marks above are.
+char32_t threeByteCodePoint(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + i])); };
+    return (byte(0) & 0x0f) << 12 | (byte(1) & 0x3f) << 6 | (byte(2) & 0x3f);
+}
 
 Glyph glyphAt(std::string_view text, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    const std::size_t bytes = std::min<std::size_t>(lead < 0x80   ? 1
+                                                    : lead < 0xe0 ? 2
+                                                    : lead < 0xf0 ? 3
+                                                                  : 4,
+                                                    text.size() - at);
     // From U+1100 on, the scripts of the game's messages are drawn twice as wide as Latin letters. Japanese breaks
     // between any two of its characters (U+3000 to U+9FFF, and the full-width forms from U+FF00); Korean only at
     // blanks, as Latin does.
     const bool wide = lead >= 0xe1;
     const bool japanese = (lead >= 0xe3 && lead <= 0xe9) || lead == 0xef;
-    return {std::min(bytes, text.size() - at), wide ? 2 : 1, japanese};
+    const bool neverFirst =
+        japanese && bytes == 3 && std::ranges::find(kNeverFirst, threeByteCodePoint(text, at)) != kNeverFirst.end();
+    return {bytes, wide ? 2 : 1, japanese, japanese && !neverFirst};
 }
 
 // Wraps one line without breaks of its own.
@@ -47,7 +69,7 @@ void wrapLine(std::string_view line, int columns, std::string& out)
                 break;
             if (line[at] == ' ')
                 breakAt = at, resumeAt = at + 1;
-            else if (glyph.breaksBetween && lastJapanese && at > start)
+            else if (glyph.breaksBefore && lastJapanese && at > start)
                 breakAt = at, resumeAt = at;
             used += glyph.columns;
             at += glyph.bytes;
@@ -62,7 +84,7 @@ void wrapLine(std::string_view line, int columns, std::string& out)
         // The character that did not fit may itself be a place to break.
         if (line[at] == ' ')
             breakAt = at, resumeAt = at + 1;
-        else if (glyphAt(line, at).breaksBetween && lastJapanese)
+        else if (glyphAt(line, at).breaksBefore && lastJapanese)
             breakAt = resumeAt = at;
         if (breakAt == std::string_view::npos || breakAt <= start)
             breakAt = resumeAt = at; // nowhere to break: the line is cut where it is full

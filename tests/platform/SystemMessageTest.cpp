@@ -23,6 +23,10 @@ TEST(SystemMessage, WrapsEachParagraphAtBlanksSlashesAndBetweenJapaneseCharacter
         {"저장 파일이라기에는 너무 큽니다", 14, "저장\n파일이라기에는\n너무 큽니다"},
         // Japanese breaks anywhere between its own characters.
         {"保存ファイルとしては大きすぎます", 10, "保存ファイ\nルとしては\n大きすぎま\nす"},
+        // But never before a full stop, a comma or a small kana: the character before it goes along.
+        {"起動できます。それまでは", 12, "起動できま\nす。それまで\nは"},
+        {"戻せば、また起動", 6, "戻せ\nば、ま\nた起動"},
+        {"ファイルの代わりにフォルダ", 20, "ファイルの代わりに\nフォルダ"},
         // Narrower than a character: each has a line of its own, and a blank between them is the break.
         {"저장 파일", 1, "저\n장\n파\n일"},
         {"ab /c", 0, "a\nb\n/\nc"},
