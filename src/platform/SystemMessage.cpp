@@ -3,9 +3,9 @@
 #include <SDL_messagebox.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace mirrowen {
 
@@ -13,21 +13,19 @@ namespace {
 
 constexpr int kBoxColumns = 64; // about 500 pixels of the desktop's usual font
 
-// One character of UTF-8: its length in bytes, how many columns it takes, and whether a line may break before it when
-// the character before it is of the same sort.
+// One character of UTF-8: its length in bytes, how many columns it takes, whether it is Japanese (which breaks between
+// any two of its characters), and whether a line may break before it when the character before it is Japanese.
 struct Glyph {
     std::size_t bytes;
     int columns;
-    bool breaksBetween;
-    bool breaksBefore; // of those that break between: not a mark that a Japanese line never begins with
+    bool japanese;
+    bool breaksBefore; // Japanese, but not a mark that a line never begins with
 };
 
-// Japanese never begins a line with a comma, a full stop, a closing bracket or mark, the long vowel mark or a small
-// kana: the line breaks before the character ahead of it.
-constexpr std::array<char32_t, 33> kNeverFirst{U'、', U'。', U'，', U'．', U'」', U'』', U'）', U'！', U'？',
-                                               U'ー', U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ',
-                                               U'ょ', U'ゎ', U'ァ', U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ',
-                                               U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ', U'〉'};
+// A Japanese line never begins with a comma, a full stop, a middle dot, a closing bracket or mark, an iteration mark,
+// the long vowel mark or a small kana: the character before it goes along to the next line.
+constexpr std::u32string_view kNeverFirst = U"、。，．・：；！？」』）〉》】〕〗〙］｝｠ゝゞヽヾ々ー゛゜"
+                                            U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
 
 // The code point of a character of three bytes, which all the marks above are.
 char32_t threeByteCodePoint(std::string_view text, std::size_t at)
@@ -50,7 +48,7 @@ Glyph glyphAt(std::string_view text, std::size_t at)
     const bool wide = lead >= 0xe1;
     const bool japanese = (lead >= 0xe3 && lead <= 0xe9) || lead == 0xef;
     const bool neverFirst =
-        japanese && bytes == 3 && std::ranges::find(kNeverFirst, threeByteCodePoint(text, at)) != kNeverFirst.end();
+        japanese && bytes == 3 && kNeverFirst.find(threeByteCodePoint(text, at)) != std::u32string_view::npos;
     return {bytes, wide ? 2 : 1, japanese, japanese && !neverFirst};
 }
 
@@ -75,7 +73,7 @@ void wrapLine(std::string_view line, int columns, std::string& out)
             at += glyph.bytes;
             if (line[at - glyph.bytes] == '/' && at < line.size())
                 breakAt = at, resumeAt = at;
-            lastJapanese = glyph.breaksBetween;
+            lastJapanese = glyph.japanese;
         }
         if (at >= line.size()) {
             out.append(line.substr(start));

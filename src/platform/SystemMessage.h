@@ -11,9 +11,9 @@ namespace mirrowen {
 bool showSystemMessage(std::string_view title, std::string_view text);
 
 // Breaks each line of the text into lines of at most `columns`, counting a Korean or Japanese character as two: at a
-// blank, after a "/" of a path, between two Japanese characters but before one that a line never begins with, such as
-// "、" (Korean breaks only at blanks, as Latin does), or else where the line is full. A character wider than the line,
-// or any at all for a width of 0 or less, has a line of its own, so every character is kept, in order.
+// blank, after a "/" of a path, between two Japanese characters unless the second is one that a line never begins
+// with, such as "、" (Korean breaks only at blanks, as Latin does), or else where the line is full. A character wider
+// than the line, or any at all for a width of 0 or less, has a line of its own, so every character is kept, in order.
 std::string wrapForBox(std::string_view text, int columns);
 
 } // namespace mirrowen
