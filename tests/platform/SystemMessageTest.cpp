@@ -27,6 +27,8 @@ TEST(SystemMessage, WrapsEachParagraphAtBlanksSlashesAndBetweenJapaneseCharacter
         {"起動できます。それまでは", 12, "起動できま\nす。それまで\nは"},
         {"戻せば、また起動", 6, "戻せ\nば、ま\nた起動"},
         {"ファイルの代わりにフォルダ", 20, "ファイルの代わりに\nフォルダ"},
+        // Nor before a mark that fits but is followed by another that does not.
+        {"起動します。」", 12, "起動しま\nす。」"},
         // Narrower than a character: each has a line of its own, and a blank between them is the break.
         {"저장 파일", 1, "저\n장\n파\n일"},
         {"ab /c", 0, "a\nb\n/\nc"},
